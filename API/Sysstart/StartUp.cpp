@@ -1,0 +1,138 @@
+#include "API/Sysstart/StartUp.h"
+
+#include "API/Sysstart/UpgradeNotice.h"
+#include "appkit/Language.h"
+#include "platform/Debug.h"
+#include "platform/File.h"
+#include "platform/Process.h"
+#include "platform/Registry.h"
+#include "platform/Sound.h"
+#include "platform/Thread.h"
+
+namespace sysstart {
+namespace {
+
+constexpr CStringView kStartguard = u"\\ResidentFlash\\System\\Startguard.exe";
+constexpr CStringView kHomedeck = u"\\ResidentFlash\\System\\Homedeck.exe";
+constexpr CStringView kTavon = u"\\ResidentFlash\\tavon\\tavon.exe";
+constexpr CStringView kFactory = u"\\Windows\\factory.exe";
+constexpr CStringView kLanguageKey = u"Software\\QV\\Homedeck\\data\\nls";
+constexpr CStringView kFromSystem = u"SYSTEM";
+
+CProcess Start(const char* tag, CStringView path, CStringView commandLine = kFromSystem)
+{
+    CProcess process = CreateProcess(path, commandLine);
+    DebugPrint("{}: [{:d}][{}]\r\n", tag, static_cast<bool>(process), path);
+    return process;
+}
+
+bool RunToItsEnd(CStringView path)
+{
+    return WaitForSingleObject(CreateProcess(path, kFromSystem));
+}
+
+bool FindFolder(CStringView parent, CStringView name)
+{
+    return std::ranges::any_of(FindFiles(parent), [&](const CFindData& entry) {
+        return entry.attributes == FILE_ATTRIBUTE_DIRECTORY && EqualsNoCase(entry.name, name);
+    });
+}
+
+bool IsFactoryMarker()
+{
+    constexpr std::string_view kWord = "FACTORY";
+    return AsText(ReadFile(u"\\ResidentFlash\\system\\factory.txt", kWord.size()).value_or(Bytes())) == kWord;
+}
+
+bool CopyKorvelApi()
+{
+    return CopyFile(u"\\ResidentFlash\\System\\Korvel_api.dll", u"\\Windows\\Korvel_api.dll");
+}
+
+void StartFactory()
+{
+    for (int attempt = 0; attempt < 3 && !CopyKorvelApi(); ++attempt)
+        Sleep(1000);
+    Sleep(1000);
+    CopyFile(u"\\ResidentFlash\\system\\factory.exe", kFactory);
+    Start("MainProgram", kFactory);
+}
+
+bool WriteLanguageRegistry(DWORD lcid)
+{
+    return RegCreateKey(HKEY_CURRENT_USER, kLanguageKey).SetDWORD(u"DefaultLCID", lcid);
+}
+
+std::optional<DWORD> ReadLanguageRegistry()
+{
+    return RegOpenKey(HKEY_CURRENT_USER, kLanguageKey).QueryDWORD(u"DefaultLCID");
+}
+
+void SetupLanguage()
+{
+    if (const auto lcid = ReadLanguageIni(); lcid && (ReadLanguageRegistry() == lcid || WriteLanguageRegistry(*lcid)))
+        return;
+    if (!RunToItsEnd(u"\\ResidentFlash\\System\\Localepick.exe"))
+        return;
+    if (const auto lcid = ReadLanguageRegistry())
+        WriteLanguageIni(*lcid);
+}
+
+// Having no main program at all is no failure.
+bool StartMainProgram()
+{
+    RunToItsEnd(u"\\ResidentFlash\\System\\Disclaimer.exe");
+    const bool hasMenu = FileExists(u"\\Windows\\MP3_ADD.txt") && FileExists(kHomedeck);
+    return (!hasMenu && !FileExists(kTavon)) || Start("MainProgram", hasMenu ? kHomedeck : kTavon);
+}
+
+}
+
+void CStartUp::SysstartMain()
+{
+    waveOutSetVolume(0x0000FFFF);
+    RunPinPuk();
+    if (m_lines.IsFactoryLine() || IsFactoryMarker())
+        return StartFactory();
+    CheckInternalFlash();
+    SetupLanguage();
+    if (!StartMainProgram())
+        Upgrade();
+}
+
+// Only a lock that ends by itself lets the device through. One that crashed or was killed is started again,
+// and from then on not even a failed start gets round it.
+void CStartUp::RunPinPuk()
+{
+    CProcess lock = FileExists(kStartguard) ? Start("PinPuk", kStartguard, u"PINPUK") : CProcess();
+    if (!lock) {
+        DeleteFile(kStartguard);
+        m_bSystemIncomplete = true;
+        return Upgrade();
+    }
+    while (!WaitForSingleObject(lock) || lock.GetExitCode() != 0) {
+        Sleep(500);
+        lock = Start("PinPuk", kStartguard, u"PINPUK");
+    }
+}
+
+bool CStartUp::IsNaviInstalledInInternalFlash()
+{
+    m_bSystemIncomplete |= !FindFolder(u"\\ResidentFlash", u"system");
+    DebugPrint("<LINE 0272> IsNaviInstalledInInternalFlash = {:d}\r\n", m_bSystemIncomplete);
+    return !m_bSystemIncomplete;
+}
+
+void CStartUp::CheckInternalFlash()
+{
+    if (!IsNaviInstalledInInternalFlash() || m_lines.IsUpgradeCardPresent())
+        Upgrade();
+}
+
+void CStartUp::Upgrade() const
+{
+    SDInsertDialogBox(m_lines, m_bSystemIncomplete);
+    WaitForSingleObject(Start("MainProgram", kInstaller));
+}
+
+}

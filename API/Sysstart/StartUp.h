@@ -1,0 +1,22 @@
+#pragma once
+
+#include "API/Sysstart/Lines.h"
+
+namespace sysstart {
+
+// From power-on to the main program: PIN lock, factory mode, upgrade card, language, library copy.
+class CStartUp {
+public:
+    void SysstartMain();
+
+private:
+    void RunPinPuk();
+    bool IsNaviInstalledInInternalFlash();
+    void CheckInternalFlash();
+    void Upgrade() const;
+
+    CLines m_lines;
+    bool m_bSystemIncomplete = false;
+};
+
+}

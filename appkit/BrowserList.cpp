@@ -1,0 +1,136 @@
+#include "appkit/BrowserWnd.h"
+
+#include "platform/Debug.h"
+
+bool CBrowserWnd::ShowList(bool show)
+{
+    if (!HasList())
+        return false;
+    m_bListShown = show;
+    if (!show) {
+        m_focus.LeaveList(1);
+    } else if (IsFocusEnabled() && GetFocusId() == CFocusOrder::kParked) {
+        m_focus.Focus(CFocusOrder::kList);
+        DebugPrint("BW/ focus un-parked\r\n");
+    }
+    return true;
+}
+
+void CBrowserWnd::AddItem(CBrowserItem item)
+{
+    AppendItem(std::move(item));
+    DrawList();
+}
+
+void CBrowserWnd::AppendItem(CBrowserItem item)
+{
+    m_items.push_back(std::move(item));
+    ++m_cursor.count;
+}
+
+void CBrowserWnd::ResetContent()
+{
+    RemoveAllItems();
+    DrawList();
+}
+
+void CBrowserWnd::RemoveAllItems()
+{
+    m_items.clear();
+    m_cursor = {.visibleRows = m_cursor.visibleRows};
+    m_bRowPressed = false;
+}
+
+const CBrowserItem* CBrowserWnd::GetItem(int index) const
+{
+    return index >= 0 && index < m_cursor.count ? &m_items[index] : nullptr;
+}
+
+bool CBrowserWnd::SetItemText(int index, CStringView text)
+{
+    if (!HasList() || !GetItem(index))
+        return false;
+    m_items[index].text = text;
+    DrawRow(index);
+    return true;
+}
+
+bool CBrowserWnd::SetItemCheck(int index, int frame)
+{
+    if (!HasList() || !m_layout.list->checks || !GetItem(index) || frame < 0 || frame >= m_layout.list->checks->frames)
+        return false;
+    m_items[index].check = frame;
+    DrawRow(index);
+    return true;
+}
+
+bool CBrowserWnd::ClearChecks()
+{
+    if (!HasList() || !m_layout.list->checks)
+        return false;
+    for (CBrowserItem& item : m_items)
+        item.check = 0;
+    DrawList();
+    return true;
+}
+
+void CBrowserWnd::SetSelectedIndex(int index)
+{
+    if (!HasList() || index == m_cursor.selected)
+        return;
+    if (!GetItem(index))
+        return DebugPrint("BW/ SetSelectedIndex - param is out of range!\r\n");
+    const ListCursor before = m_cursor;
+    m_cursor.MoveSelection(index - m_cursor.selected);
+    DrawCursorMove(before);
+}
+
+void CBrowserWnd::SetStartIndex(int index)
+{
+    if (index < 0 || index > m_cursor.LargestStart())
+        return DebugPrint("BW/ SetStartIndex - param is out of range!\r\n");
+    const ListCursor before = m_cursor;
+    m_cursor.Scroll(index - m_cursor.start);
+    DrawCursorMove(before);
+}
+
+bool CBrowserWnd::SelectItemByData(int data)
+{
+    const auto found = std::ranges::find(m_items, data, &CBrowserItem::data);
+    if (found != m_items.end())
+        SetSelectedIndex(static_cast<int>(found - m_items.begin()));
+    return found != m_items.end();
+}
+
+void CBrowserWnd::RunListAction(ListAction action, int rows)
+{
+    if (!IsListShown() || action == ListAction::None || rows < 0)
+        return;
+    const ListCursor before = m_cursor;
+    const bool up = action == ListAction::ScrollUp || action == ListAction::SelectUp;
+    const bool scrolls = action == ListAction::ScrollUp || action == ListAction::ScrollDown;
+    const bool stopped = scrolls ? m_cursor.Scroll(up ? -rows : rows) : m_cursor.MoveSelection(up ? -rows : rows);
+    DrawCursorMove(before);
+
+    const ListEdge edge = scrolls ? (up ? ListEdge::ScrolledToTop : ListEdge::ScrolledToBottom)
+                                  : (up ? ListEdge::SelectedFirst : ListEdge::SelectedLast);
+    if (stopped)
+        Notify(m_layout.notify.listEdge, static_cast<WPARAM>(edge));
+}
+
+void CBrowserWnd::DrawCursorMove(const ListCursor& before)
+{
+    if (m_cursor.start != before.start) {
+        DrawList();
+    } else if (m_cursor.selected != before.selected) {
+        DrawRow(before.selected);
+        DrawRow(m_cursor.selected);
+    }
+    DrawCounter();
+}
+
+void CBrowserWnd::NotifyListItem() const
+{
+    if (const CBrowserItem* item = GetItem(m_cursor.selected))
+        Notify(m_layout.notify.listItem, m_cursor.selected, item->data);
+}

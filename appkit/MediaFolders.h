@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <functional>
+
+inline constexpr CStringView kCardRoot = u"\\SDMMC Disk";
+inline constexpr CStringView kStickRoot = u"\\USB DISK";
+
+// A folder and a name in it are passed over when they are this long together.
+inline constexpr std::size_t kLongestMediaPath = 500;
+
+// Visits every file that is not hidden, depth first and in name order, but not the folders of the system and
+// the navigation. On a worker thread it ends early when that is asked to stop.
+void WalkMediaFolders(const CString& root,
+                      const std::function<void(const CString& folder, const CString& name)>& visit);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "art/Picture.h"
+
+// The pieces that all skins are made of.
+namespace art {
+
+inline constexpr Rect kBar{0, 231, kScreenWidth, kScreenHeight};
+inline constexpr Size kPopupSize{365, 208};
+
+// The whole screen: plain, and with the bottom bar.
+Picture Backdrop();
+Picture BarBackdrop();
+
+// The three places on the bottom bar: each picture's place on the screen, and the face within it.
+struct BarPlace {
+    Rect rect;
+    Rect face;
+};
+inline constexpr BarPlace kBarLeft{Box(0, 231, 86, 41), {4, 4, 80, 37}};
+inline constexpr BarPlace kBarMiddle{Box(82, 231, 319, 41), {4, 4, 315, 37}};
+inline constexpr BarPlace kBarRight{Box(397, 231, 83, 41), {6, 4, 79, 37}};
+
+// A rounded face on a transparent picture, with an icon when one is named.
+Picture Button(Size size, const Rect& face, Colour fill, const std::string& icon = {}, Colour behind = kPanel);
+Picture BarButton(const BarPlace& place, Colour fill, const std::string& icon = {});
+
+// A row of the wide lists, 455 x 37.
+Picture ListRow(State state);
+
+// A question or message, and a warning with its sign in the lower right corner.
+Picture Popup();
+Picture WarningPopup();
+
+// One of the battery's five frames (four levels, and charging), and all of them as a strip.
+Picture Battery(int frame);
+Picture BatteryStrip();
+
+Picture Strip(const std::vector<Picture>& cells);
+
+}

@@ -1,0 +1,139 @@
+#include "base/Volume.h"
+
+#include "base/Unicode.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsPlainName(std::string_view name)
+{
+    return name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+}
+
+std::u16string_view TakeName(std::u16string_view& path)
+{
+    path.remove_prefix(std::min(path.find_first_not_of(u'\\'), path.size()));
+    const auto name = path.substr(0, path.find(u'\\'));
+    path.remove_prefix(name.size());
+    return name;
+}
+
+std::string SpellingOnDisk(const UniqueFd& folder, const std::string& name)
+{
+    struct stat status {};
+    if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return name;
+    const auto wanted = ToUtf16(name);
+    auto names = ListNames(folder);
+    std::erase_if(names, [&](const std::string& other) { return !EqualsNoCase(ToUtf16(other), wanted); });
+    return names.empty() ? name : std::ranges::min(names);
+}
+
+}
+
+std::optional<DevicePath> DevicePath::Parse(std::u16string_view path)
+{
+    const auto first = TakeName(path);
+    const auto volume = std::ranges::find_if(kVolumeNames, [&](auto name) { return EqualsNoCase(name, first); });
+    if (volume == kVolumeNames.end())
+        return std::nullopt;
+
+    DevicePath parsed{static_cast<Volume>(volume - kVolumeNames.begin()), {}};
+    for (auto name = TakeName(path); !name.empty(); name = TakeName(path))
+        parsed.names.push_back(ToUtf8(name));
+    if (!std::ranges::all_of(parsed.names, IsPlainName))
+        return std::nullopt;
+    return parsed;
+}
+
+std::optional<Location> Location::Find(const UniqueFd& root, const std::vector<std::string>& names)
+{
+    Location location{root.Duplicate(), "."};
+    for (const auto& name : names) {
+        if (location.name != ".")
+            location.folder = location.OpenFolder();
+        if (!location.folder)
+            return std::nullopt;
+        location.name = SpellingOnDisk(location.folder, name);
+    }
+    return location;
+}
+
+UniqueFd Location::OpenFile(int flags) const
+{
+    UniqueFd file(openat(folder.Get(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return file;
+}
+
+UniqueFd Location::OpenFolder() const
+{
+    return UniqueFd(openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+bool Location::Replace(ByteView contents, unsigned mode) const
+{
+    const std::string draft = "." + name + ".new";
+    unlinkat(folder.Get(), draft.c_str(), 0);
+    const UniqueFd file(openat(folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (file && WriteAll(file, contents) && fdatasync(file.Get()) == 0 &&
+        renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) {
+        fsync(folder.Get());
+        return true;
+    }
+    unlinkat(folder.Get(), draft.c_str(), 0);
+    return false;
+}
+
+std::vector<std::string> ListNames(const UniqueFd& folder)
+{
+    std::vector<std::string> names;
+    // A descriptor of its own, so that listings in two threads do not share a position.
+    UniqueFd own(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = own ? fdopendir(own.Get()) : nullptr;
+    if (!listing)
+        return names;
+    own.Release();
+    while (const dirent* entry = readdir(listing))
+        if (IsPlainName(entry->d_name))
+            names.emplace_back(entry->d_name);
+    closedir(listing);
+    return names;
+}
+
+std::optional<Bytes> ReadAll(const UniqueFd& file, std::size_t limit)
+{
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0)
+        return std::nullopt;
+    Bytes bytes(std::min<std::size_t>(status.st_size, limit));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+bool WriteAll(const UniqueFd& file, ByteView bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
+        if (count <= 0)
+            return false;
+        bytes = bytes.subspan(count);
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/UniqueFd.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The device's volumes are plain folders of the machine. This is the one place that turns a device path into
+// a file: it ignores case, and nothing in a path or in a folder can lead it out of the volume.
+
+enum class Volume : std::uint8_t { Windows, Flash, Card, Stick };
+inline constexpr std::array<std::u16string_view, 4> kVolumeNames{u"Windows", u"ResidentFlash", u"SDMMC Disk",
+                                                                 u"USB DISK"};
+
+struct DevicePath {
+    Volume volume;
+    std::vector<std::string> names;
+
+    static std::optional<DevicePath> Parse(std::u16string_view path);
+};
+
+// A name in an open folder: spelt as on the disk when the file exists, else as it was asked for.
+struct Location {
+    UniqueFd folder;
+    std::string name;
+
+    // Fails when a folder on the way is missing.
+    static std::optional<Location> Find(const UniqueFd& root, const std::vector<std::string>& names);
+
+    // Opens a regular file with open(2)'s flags; links, pipes and devices are refused.
+    UniqueFd OpenFile(int flags) const;
+    UniqueFd OpenFolder() const;
+
+    // Gives the file these contents whole or not at all, whenever the power may fail.
+    bool Replace(ByteView contents, unsigned mode = 0644) const;
+};
+
+// Every name in a folder but "." and "..", in no order.
+std::vector<std::string> ListNames(const UniqueFd& folder);
+
+// The rest of the file, but no more than the limit.
+std::optional<Bytes> ReadAll(const UniqueFd& file, std::size_t limit);
+bool WriteAll(const UniqueFd& file, ByteView bytes);

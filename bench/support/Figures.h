@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tests/support/Device.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// A benchmark measures once, in its own way, and reports figures:
+//     FIGURES(Name) { ...; Report({...}); }
+#define FIGURES(name)                                                                                                  \
+    void name();                                                                                                       \
+    void Run##name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        for ([[maybe_unused]] auto once : state)                                                                       \
+            name();                                                                                                    \
+    }                                                                                                                  \
+    BENCHMARK(Run##name)->Name(#name)->Iterations(1);                                                                  \
+    void name()
+
+struct Figure {
+    std::string what;
+    double value;
+    std::string unit;
+    std::string referenceName; // measured in the same run, or a budget
+    double reference;
+    double limit = 1; // of the ratio
+};
+
+void Report(const Figure& figure);
+
+double SecondsFor(const std::function<void()>& work);
+
+// The shortest of several runs.
+double BestSecondsFor(int runs, const std::function<void()>& work);
+
+// The host's and all the programs'.
+std::vector<int> AllProcessIds(const tests::Device& device);
+
+// The processor time of their living threads so far, and their proportional set size.
+double CpuSeconds(const std::vector<int>& processIds);
+double MemoryMegabytes(const std::vector<int>& processIds);
+
+// The share of a core, in percent, that they use during that much real time.
+double CpuPercentOver(double seconds, const std::vector<int>& processIds);
+
+// The processor time that a shell command takes.
+double CpuSecondsOf(const std::string& command);
+
+}

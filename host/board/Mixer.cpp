@@ -1,0 +1,80 @@
+#include "host/board/Mixer.h"
+
+#include <numbers>
+
+namespace host {
+namespace {
+
+constexpr auto kTick = 25ms;
+
+// The share of a new sample in a first-order low-pass filter.
+constexpr float Smoothing(float hertz)
+{
+    const float angle = 2 * std::numbers::pi_v<float> * hertz / kSampleRate;
+    return angle / (angle + 1);
+}
+
+}
+
+void Mixer::Change(const Action& change)
+{
+    CatchUp();
+    change();
+    PlanTicks();
+}
+
+void Mixer::Shape(const Shaping& shaping)
+{
+    Change([&] { m_shaping = shaping; });
+}
+
+void Mixer::SetContinuous(bool continuous)
+{
+    Change([&] { m_continuous = continuous; });
+}
+
+void Mixer::CatchUp()
+{
+    const std::int64_t due = m_clock.Now().count() * kSampleRate / 1'000'000;
+    if (m_tick.IsSet() && due > m_mixedFrames)
+        Mix(std::min<std::int64_t>(due - m_mixedFrames, kSampleRate));
+    m_mixedFrames = due;
+}
+
+void Mixer::Mix(std::size_t frames)
+{
+    std::vector<float> mix(frames * 2);
+    for (const auto& weak : m_sources)
+        if (const auto source = weak.lock(); source && source->IsSounding())
+            source->AddTo(mix);
+
+    Sound sound(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        sound[i] = {static_cast<std::int16_t>(Shaped(mix[2 * i], 0)),
+                    static_cast<std::int16_t>(Shaped(mix[2 * i + 1], 1))};
+    output(sound);
+}
+
+float Mixer::Shaped(float sample, std::size_t channel)
+{
+    if (m_shaping.bass != 1 || m_shaping.treble != 1) {
+        // The offset keeps the filters from decaying into slow denormal numbers during silence.
+        const float input = sample + 1e-6F;
+        const float bass = m_belowBass[channel] += Smoothing(250) * (input - m_belowBass[channel]);
+        const float treble = input - (m_belowTreble[channel] += Smoothing(3000) * (input - m_belowTreble[channel]));
+        sample += (m_shaping.bass - 1) * bass + (m_shaping.treble - 1) * treble;
+    }
+    return std::clamp(sample * m_shaping.volume, -32768.0F, 32767.0F);
+}
+
+void Mixer::PlanTicks()
+{
+    std::erase_if(m_sources, [](const auto& source) { return source.expired(); });
+    if (!m_continuous &&
+        std::ranges::none_of(m_sources, [](const auto& source) { return source.lock()->IsSounding(); }))
+        m_tick.Cancel();
+    else if (!m_tick.IsSet())
+        m_tick.Every(kTick, [this] { Change([] {}); });
+}
+
+}

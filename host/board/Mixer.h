@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/kernel/Kernel.h"
+
+namespace host {
+
+// Adds up everything that sounds, at the pace of the device's clock.
+class Mixer {
+public:
+    // Left and right in turn, on the scale of 16-bit samples.
+    using Samples = std::span<float>;
+
+    class Source : public Object {
+    public:
+        virtual bool IsSounding() const = 0;
+        virtual void AddTo(Samples mix) = 0;
+    };
+
+    struct Shaping {
+        float volume = 1;
+        float bass = 1;
+        float treble = 1;
+    };
+
+    explicit Mixer(Clock& clock) : m_clock(clock), m_tick(clock) {}
+
+    // It is mixed for as long as it lives.
+    void Add(const std::shared_ptr<Source>& source) { m_sources.push_back(source); }
+
+    // Mixes up to this moment, so that the change is heard from now on and not before.
+    void Change(const Action& change);
+    void Shape(const Shaping& shaping);
+
+    // Nothing comes out while nothing sounds, unless it has to be continuous.
+    void SetContinuous(bool continuous);
+    Signal<const Sound&> output;
+
+private:
+    void CatchUp();
+    void Mix(std::size_t frames);
+    void PlanTicks();
+    float Shaped(float sample, std::size_t channel);
+
+    Clock& m_clock;
+    Alarm m_tick;
+    std::vector<std::weak_ptr<Source>> m_sources;
+    Shaping m_shaping;
+    bool m_continuous = false;
+    std::int64_t m_mixedFrames = 0;
+    std::array<float, 2> m_belowBass{};
+    std::array<float, 2> m_belowTreble{};
+};
+
+}

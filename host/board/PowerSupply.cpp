@@ -1,0 +1,30 @@
+#include "host/board/PowerSupply.h"
+
+#include "protocol/Messages.h"
+
+namespace host {
+namespace {
+
+constexpr std::uint32_t kExternalPower = kDriverPage + 0x258;
+constexpr std::uint32_t kChargerPower = kDriverPage + 0x2A4;
+
+}
+
+PowerSupply::PowerSupply(Wiring& wiring) : m_wiring(wiring)
+{
+    wiring.lines.AddSwitch("ac", m_external, [this] { Publish(); });
+    wiring.lines.AddNumber("battery", m_percent, 0, 255, [this] { Publish(); });
+    wiring.kernel.scheduler.Serve<wire::GetPowerStatus>([this](Thread&, const auto&) {
+        return wire::PowerStatus{m_external, static_cast<std::uint8_t>(m_percent)};
+    });
+    Publish();
+}
+
+void PowerSupply::Publish()
+{
+    m_wiring.bus.Write(kExternalPower, m_external);
+    m_wiring.bus.Write(kChargerPower, m_external);
+    m_wiring.kernel.events.NotifyPower(PBT_POWERSTATUSCHANGE);
+}
+
+}

@@ -1,0 +1,174 @@
+#include "host/board/SerialPort.h"
+
+#include "base/Unicode.h"
+
+#include <fmt/format.h>
+#include <sstream>
+
+namespace host {
+namespace {
+
+constexpr std::size_t kQueueSize = 16 * 1024;
+constexpr std::size_t kLongestRecord = 1 << 20;
+
+SerialPort& OpenedPort(const Thread& thread, wire::Handle handle)
+{
+    return dynamic_cast<SerialPort&>(Drivers::Opened(thread, handle));
+}
+
+Bytes ParseHex(const std::string& text)
+{
+    Bytes bytes;
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        bytes.push_back(ParseNumber("0x" + word, 0, 0xFF));
+    return bytes;
+}
+
+}
+
+SerialModule::SerialModule(SerialPort& port) : m_port(port)
+{
+    port.m_module = this;
+}
+
+SerialModule::~SerialModule()
+{
+    if (m_port.m_module == this)
+        m_port.m_module = nullptr;
+}
+
+void SerialModule::Send(ByteView bytes)
+{
+    if (m_port.m_module == this && m_port.health == Health::Ok)
+        m_port.Deliver(bytes);
+}
+
+SerialPort::SerialPort(Wiring& wiring, const std::string& name)
+    : m_name(name), m_clock(wiring.kernel.clock), m_quiet(m_clock), m_noise(m_clock)
+{
+    wiring.drivers.Add(ToUtf16(name + ":"), *this);
+    AddLines(wiring.lines);
+}
+
+void SerialPort::AddLines(Lines& lines)
+{
+    lines.AddHealth(m_name, health);
+    lines.AddReading(m_name + "-baud", [this] { return m_open ? m_baud : 0; });
+    lines.Add(m_name + "-sent", [this] { return fmt::format("{:02X}", fmt::join(std::exchange(m_sent, {}), " ")); });
+    lines.Add(m_name + "-inject", {}, [this](const std::string& hex) { Deliver(ParseHex(hex)); });
+    lines.AddSwitch(m_name + "-noise", m_noisy,
+                    [this] { m_noisy ? m_noise.Every(20ms, [this] { MakeNoise(); }) : m_noise.Cancel(); });
+}
+
+void SerialPort::ServeRequests(Scheduler& scheduler)
+{
+    scheduler.Serve<wire::ConfigurePort>(
+        [](Thread& thread, const auto& request) { return OpenedPort(thread, request.port).Configure(request.baud); });
+    scheduler.Serve<wire::WritePort>(
+        [](Thread& thread, const auto& request) { return OpenedPort(thread, request.port).Write(request.bytes); });
+    scheduler.Serve<wire::ReadPort>(
+        [](Thread& thread, const auto& request) { return OpenedPort(thread, request.port).Read(request); });
+    scheduler.Serve<wire::PurgePort>(
+        [](Thread& thread, const auto& request) { OpenedPort(thread, request.port).m_received.clear(); });
+    scheduler.Serve<wire::WaitPort>([](Thread& thread, const wire::WaitPort& request) {
+        const auto attempt = [&port = OpenedPort(thread, request.port)]() -> std::optional<wire::Number> {
+            if (port.health == Health::Absent)
+                return wire::Number{0};
+            return port.m_received.empty() ? std::nullopt : std::optional(wire::Number{1});
+        };
+        return Waiting<wire::Number>{attempt, request.milliseconds};
+    });
+}
+
+bool SerialPort::Open()
+{
+    if (m_open || health == Health::Absent)
+        return false;
+    m_open = true;
+    TellModule();
+    return true;
+}
+
+void SerialPort::Close()
+{
+    m_open = false;
+    m_received.clear();
+    TellModule();
+}
+
+std::optional<Bytes> SerialPort::Control(std::uint32_t code, ByteView input)
+{
+    return m_module ? m_module->Control(code, input) : std::nullopt;
+}
+
+bool SerialPort::Configure(std::uint32_t baud)
+{
+    if (baud == 0 || health == Health::Absent)
+        return false;
+    m_baud = baud;
+    TellModule();
+    return true;
+}
+
+bool SerialPort::Write(ByteView bytes)
+{
+    if (m_sent.size() < kLongestRecord)
+        m_sent.insert(m_sent.end(), bytes.begin(), bytes.end());
+    if (m_module && health == Health::Ok)
+        m_module->Receive(bytes);
+    return health != Health::Absent;
+}
+
+Waiting<wire::Data> SerialPort::Read(const wire::ReadPort& request)
+{
+    const std::size_t count = std::min<std::size_t>(request.count, kQueueSize);
+    const auto attempt = [this, count, quiet = request.quietMilliseconds,
+                          start = m_clock.Now()]() -> std::optional<wire::Data> {
+        if (health == Health::Absent)
+            return wire::Data{};
+        if (m_received.size() >= count)
+            return Take(count);
+        if (m_received.empty() || quiet == wire::kForever)
+            return std::nullopt;
+        const Duration left = std::max(start, m_lastArrival) + Milliseconds(quiet) - m_clock.Now();
+        if (left <= Duration::zero())
+            return Take(count);
+        if (!m_quiet.IsSet())
+            m_quiet.After(left, [] {}); // only so that this attempt is made again then
+        return std::nullopt;
+    };
+    return {attempt, request.totalMilliseconds, [this, count] { return Take(count); }};
+}
+
+wire::Data SerialPort::Take(std::size_t count)
+{
+    const auto end = m_received.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_received.size()));
+    wire::Data data{true, {m_received.begin(), end}};
+    m_received.erase(m_received.begin(), end);
+    m_quiet.Cancel();
+    return data;
+}
+
+void SerialPort::Deliver(ByteView bytes)
+{
+    if (!m_open || m_received.size() + bytes.size() > kQueueSize)
+        return;
+    m_received.insert(m_received.end(), bytes.begin(), bytes.end());
+    m_lastArrival = m_clock.Now();
+}
+
+void SerialPort::MakeNoise()
+{
+    Bytes noise(m_random() % 16);
+    std::ranges::generate(noise, [this] { return m_random() >> 8; });
+    Deliver(noise);
+}
+
+void SerialPort::TellModule()
+{
+    if (m_module)
+        m_module->PortChanged();
+}
+
+}

@@ -1,0 +1,44 @@
+#include "host/console/ControlClient.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+std::filesystem::path DefaultStateFolder()
+{
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return std::filesystem::path(state) / "korvel";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/state/korvel";
+}
+
+sockaddr_un ControlAddress(const UniqueFd& stateFolder)
+{
+    sockaddr_un address{AF_UNIX};
+    fmt::format_to(address.sun_path, "/proc/self/fd/{}/{}", stateFolder.Get(), kControlSocket);
+    return address;
+}
+
+std::string Control(const std::filesystem::path& stateFolder, const std::vector<std::string>& words)
+{
+    const UniqueFd folder(open(stateFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd device(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_un address = ControlAddress(folder);
+    if (connect(device.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("no device is running on " + stateFolder.string());
+
+    std::string request;
+    for (const std::string& word : words)
+        request += word + '\0';
+    send(device.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+    shutdown(device.Get(), SHUT_WR);
+
+    std::string answer;
+    char buffer[64 * 1024];
+    for (ssize_t count = 0; (count = TEMP_FAILURE_RETRY(read(device.Get(), buffer, sizeof buffer))) > 0;)
+        answer.append(buffer, count);
+    if (!answer.starts_with('+'))
+        throw std::runtime_error(answer.empty() ? "the device went off" : answer.substr(1));
+    return answer.erase(0, 1);
+}

@@ -1,0 +1,33 @@
+#include "host/console/Device.h"
+
+namespace host {
+
+Device::Device(const Options& options, const StateFolder& state)
+    : kernel(loop, state, options.manualClock ? Clock::Kind::Manual : Clock::Kind::Real, options.memoryMegabytes)
+{
+    if (options.card != "none")
+        InsertCard(options.card.empty() ? state.RefreshSampleCard() : fs::path(options.card));
+    if (!options.stick.empty())
+        kernel.storage.Mount(Volume::Stick, options.stick);
+    for (const auto& [port, path] : options.terminals)
+        board.ConnectTerminal(port, path);
+    for (const auto& [name, value] : options.lines)
+        board.wiring.lines.Set(name, value);
+    state.RefreshFlash();
+}
+
+void Device::InsertCard(const fs::path& folder)
+{
+    kernel.storage.Mount(Volume::Card, folder);
+    m_lastCard = folder;
+}
+
+void Device::ToggleCard()
+{
+    if (kernel.storage.IsMounted(Volume::Card))
+        kernel.storage.Unmount(Volume::Card);
+    else
+        InsertCard(m_lastCard.empty() ? kernel.state.RefreshSampleCard() : m_lastCard);
+}
+
+}

@@ -1,0 +1,64 @@
+#include "host/console/ControlServer.h"
+#include "host/console/Keyboard.h"
+#include "host/console/Panel.h"
+#include "host/console/Speaker.h"
+
+#include <csignal>
+#include <future>
+
+namespace host {
+namespace {
+
+fs::path ImageFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "image";
+}
+
+// The programs are children of the thread that runs this, and die with it.
+void RunDevice(Device& device)
+{
+    std::vector<EventLoop::Subscription> interruptions;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        interruptions.push_back(device.loop.OnSignal(signal, [&] { device.loop.Stop(); }));
+    device.kernel.Boot();
+    fmt::print("korvel: the device is on; its state is in {}\n", device.kernel.state.Path().string());
+    std::fflush(stdout);
+    device.loop.Run();
+    device.kernel.processes.KillAll();
+}
+
+void RunInWindow(Device& device, int scale)
+{
+    Panel panel(device, scale);
+    const Speaker speaker(device.board.mixer);
+    fmt::print("{}", kKeyboardMap);
+    auto running = std::async(std::launch::async, [&] {
+        const std::shared_ptr<void> closesPanel(nullptr, [](void*) { Panel::Close(); });
+        RunDevice(device);
+    });
+    panel.Run();
+    device.loop.Stop();
+    running.get();
+}
+
+void Run(const Options& options)
+{
+    const StateFolder state(options.state, ImageFolder());
+    const SocketSweeper sweeper(state);
+    Device device(options, state);
+    const ControlServer control(device);
+    options.headless ? RunDevice(device) : RunInWindow(device, options.scale);
+}
+
+}
+}
+
+int main(int argc, char** argv)
+try {
+    if (const auto options = host::Options::Parse(argc, argv))
+        host::Run(*options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "korvel: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/board/Mixer.h"
+
+namespace host {
+
+// Plays the mixer's output on the machine. Without a sound device it says so and stays silent.
+class Speaker {
+public:
+    explicit Speaker(Mixer& mixer);
+    ~Speaker();
+
+private:
+    void Play(const Sound& sound) const;
+
+    std::uint32_t m_output = 0;
+};
+
+}

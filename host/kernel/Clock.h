@@ -1,0 +1,72 @@
+#pragma once
+
+#include "host/kernel/EventLoop.h"
+
+#include <map>
+#include <optional>
+
+namespace host {
+
+using Duration = std::chrono::microseconds;
+using Milliseconds = std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+class Alarm;
+
+// The device's one clock. A real one follows the machine's; a manual one moves only when it is stepped.
+// Either stands still while the device is suspended.
+class Clock {
+public:
+    enum class Kind { Real, Manual };
+
+    Clock(EventLoop& loop, Kind kind);
+
+    bool IsManual() const { return m_kind == Kind::Manual; }
+    Duration Now() const;
+    void SetRunning(bool running);
+
+    // Moves a manual clock to its next alarm and rings it. False, and at the limit, when none lies before that.
+    bool StepTowards(Duration limit);
+
+private:
+    friend class Alarm;
+    using Agenda = std::multimap<Duration, Alarm*>;
+
+    void RingDueAlarms();
+    void PlanWakeUp();
+
+    EventLoop& m_loop;
+    Kind m_kind;
+    Duration m_counted{};
+    std::optional<std::chrono::steady_clock::time_point> m_runningSince;
+    Agenda m_agenda;
+    EventLoop::Subscription m_wakeUp;
+    Duration m_wakeUpAt = Duration::max();
+};
+
+// Runs an action after some device time. Setting it again, or destroying it, cancels what was set.
+class Alarm {
+public:
+    explicit Alarm(Clock& clock) : m_clock(clock) {}
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+    ~Alarm() { Cancel(); }
+
+    void After(Duration delay, Action action);
+    void Every(Duration period, Action action);
+    void Cancel();
+    bool IsSet() const { return m_entry.has_value(); }
+
+private:
+    friend class Clock;
+
+    void Enter(Duration due);
+    void Ring();
+
+    Clock& m_clock;
+    std::optional<Clock::Agenda::iterator> m_entry;
+    Duration m_period{};
+    Action m_action;
+};
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/kernel/Compositor.h"
+#include "host/kernel/Events.h"
+#include "host/kernel/Input.h"
+#include "host/kernel/Processes.h"
+#include "host/kernel/WallClock.h"
+#include "host/kernel/WindowServer.h"
+
+namespace host {
+
+// The operating system under the programs.
+class Kernel {
+public:
+    Kernel(EventLoop& loop, const StateFolder& state, Clock::Kind clockKind, int memoryMegabytes);
+
+    // Starts the program that the registry names under HKLM\Init.
+    void Boot();
+    void Reboot();
+    void SetSuspended(bool suspended);
+    bool IsSuspended() const { return m_suspended; }
+
+    EventLoop& loop;
+    const StateFolder& state;
+    Log log;
+    Clock clock;
+    Registry registry;
+    Scheduler scheduler{loop, clock, log};
+    Storage storage{scheduler, state};
+    Events events{scheduler};
+    Desktop desktop;
+    PostOffice postOffice{scheduler, clock, desktop};
+    WindowServer windowServer{scheduler, desktop, postOffice};
+    Compositor compositor{loop, scheduler, desktop};
+    Input input{desktop, postOffice};
+    WallClock wallClock{scheduler, clock, registry};
+    Processes processes{loop, scheduler, storage, log};
+
+    // For the board: the hardware is reset before every boot, and sleeps while the device is suspended.
+    Signal<> reset;
+    Signal<bool> suspended;
+
+private:
+    void ServeRegistry();
+
+    bool m_suspended = false;
+};
+
+}

@@ -1,0 +1,136 @@
+#include "host/kernel/Scheduler.h"
+
+#include "base/Unicode.h"
+#include "host/kernel/Spawn.h"
+
+#include <algorithm>
+
+namespace host {
+
+Scheduler::Scheduler(EventLoop& loop, Clock& clock, Log& log)
+    : patience(clock.IsManual() ? 60s : 1s), m_loop(loop), m_clock(clock), m_log(log)
+{
+    loop.afterEachEvent.Listen([this] { Review(); });
+    ServeThreadRequests();
+}
+
+void Scheduler::ServeThreadRequests()
+{
+    Serve<wire::Sleep>([](Thread& thread, const auto& request) {
+        return Waiting<wire::Number>{.milliseconds = request.milliseconds,
+                                     .giveUp = [&thread] { return wire::Number{!thread.stopRequested}; }};
+    });
+    Serve<wire::StartThread>([this](Thread& thread, const auto&) {
+        constexpr long kMostThreads = 64;
+        Process& process = thread.Owner();
+        if (std::ranges::count_if(m_threads, [&](const auto& other) { return &other->Owner() == &process; }) >=
+            kMostThreads)
+            throw Refusal("it runs too many threads");
+        auto [hostEnd, programEnd] = ThreadSockets();
+        thread.Attach(std::move(programEnd));
+        return process.Hold(AddThread(process.shared_from_this(), std::move(hostEnd)));
+    });
+    Serve<wire::StopThread>(
+        [](Thread& thread, const auto& request) { thread.Owner().Get<Thread>(request.thread)->stopRequested = true; });
+    m_handlers[wire::AnyRequest(wire::EndThread{}).index()] = [this](Thread& thread, const auto&) {
+        thread.Reply(wire::Done{});
+        EndThread(thread);
+    };
+    Serve<wire::Wait>([](Thread& thread, const auto& request) {
+        auto waiting = WaitUntil([object = thread.Owner().Get<Object>(request.object)] { return object->TakeSignal(); },
+                                 request.milliseconds);
+        waiting.stoppable = request.stoppable;
+        return waiting;
+    });
+    Serve<wire::CloseHandle>([](Thread& thread, const auto& request) { thread.Owner().Close(request.object); });
+    Serve<wire::DebugText>([this](Thread&, const auto& request) { m_log.Print(ToUtf8(request.text)); });
+}
+
+std::shared_ptr<Thread> Scheduler::AddThread(std::shared_ptr<Process> process, UniqueFd socket)
+{
+    auto thread = std::make_shared<Thread>(std::move(process), std::move(socket), m_clock);
+    thread->requests =
+        m_loop.Watch(thread->Socket().Get(), [this, weak = std::weak_ptr(thread)] { Receive(*weak.lock()); });
+    m_threads.push_back(thread);
+    return thread;
+}
+
+void Scheduler::EndThreadsOf(const Process& process)
+{
+    for (const auto& thread : std::vector(m_threads))
+        if (&thread->Owner() == &process)
+            EndThread(*thread);
+}
+
+void Scheduler::EndThread(Thread& thread)
+{
+    thread.End();
+    threadEnded(thread);
+    std::erase_if(m_threads, [&](const auto& other) { return other.get() == &thread; });
+}
+
+void Scheduler::Receive(Thread& thread)
+{
+    errno = 0;
+    const ByteView packet = wire::ReceivePacket(thread.Socket());
+    if (!packet.empty() && !thread.Owner().IsDying())
+        return Dispatch(thread, packet);
+    if (errno == EAGAIN)
+        return;
+    // A thread says when it ends, so a socket that just closes means that the whole process is going.
+    thread.Owner().Kill();
+    thread.requests.reset();
+}
+
+void Scheduler::Dispatch(Thread& thread, ByteView packet)
+try {
+    const auto request = wire::DecodeRequest(packet);
+    if (!request || thread.IsWaiting() || !m_handlers[request->index()])
+        throw Refusal("it sent nonsense");
+    thread.stuck = false;
+    m_handlers[request->index()](thread, *request);
+} catch (const std::exception& error) {
+    m_log.Note(fmt::format("{} is dropped: {}", thread.Owner().Name(), error.what()));
+    thread.Owner().Kill();
+}
+
+bool Scheduler::IsSettled() const
+{
+    return std::ranges::all_of(m_threads, [](const auto& thread) {
+        return !thread->Owner().IsDying() && (thread->IsWaiting() || thread->stuck);
+    });
+}
+
+void Scheduler::WhenSettled(Action action)
+{
+    m_whenSettled = std::move(action);
+    m_settlingSince = std::chrono::steady_clock::now();
+    if (!m_patienceTimer)
+        m_patienceTimer = m_loop.After(100ms, [this] { CheckPatience(); });
+}
+
+void Scheduler::Review()
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& thread : m_threads)
+            changed |= thread->Retry();
+        if (!changed && m_whenSettled && IsSettled()) {
+            std::exchange(m_whenSettled, {})();
+            changed = true;
+        }
+    }
+}
+
+void Scheduler::CheckPatience()
+{
+    m_patienceTimer = m_whenSettled ? m_loop.After(100ms, [this] { CheckPatience(); }) : nullptr;
+    if (!m_whenSettled || std::chrono::steady_clock::now() - m_settlingSince < patience)
+        return;
+    for (const auto& thread : m_threads) {
+        if (!thread->IsWaiting() && !std::exchange(thread->stuck, true) && m_clock.IsManual())
+            m_log.Note(fmt::format("{} is stuck", thread->Owner().Name()));
+    }
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "host/kernel/Log.h"
+#include "host/kernel/Thread.h"
+
+#include <array>
+
+namespace host {
+
+// Hears the requests of all threads, hands each to the part of the device that serves it, and knows when
+// every thread is waiting: the moment at which the device has settled.
+class Scheduler {
+public:
+    Scheduler(EventLoop& loop, Clock& clock, Log& log);
+
+    // The handler takes (Thread&, const Request&) and returns the request's Reply, nothing for wire::Done,
+    // or a Waiting<Reply>. When it throws, the program is dropped.
+    template <class Request, class Handler>
+    void Serve(Handler handler);
+
+    std::shared_ptr<Thread> AddThread(std::shared_ptr<Process> process, UniqueFd socket);
+    void EndThreadsOf(const Process& process);
+
+    // Takes a request as if it had arrived on the thread's socket.
+    void Dispatch(Thread& thread, ByteView packet);
+
+    bool IsSettled() const;
+
+    // Threads that run for longer than the patience are taken for stuck, and are not waited for until
+    // they are heard from again.
+    void WhenSettled(Action action);
+    Milliseconds patience;
+
+    Signal<Thread&> threadEnded;
+
+private:
+    void ServeThreadRequests();
+    void Receive(Thread& thread);
+    void EndThread(Thread& thread);
+    void Review();
+    void CheckPatience();
+
+    EventLoop& m_loop;
+    Clock& m_clock;
+    Log& m_log;
+    std::array<std::function<void(Thread&, const wire::AnyRequest&)>, std::variant_size_v<wire::AnyRequest>> m_handlers;
+    std::vector<std::shared_ptr<Thread>> m_threads;
+    Action m_whenSettled;
+    std::chrono::steady_clock::time_point m_settlingSince;
+    EventLoop::Subscription m_patienceTimer;
+};
+
+template <class Request, class Handler>
+void Scheduler::Serve(Handler handler)
+{
+    using Reply = typename Request::Reply;
+    using Result = std::invoke_result_t<Handler, Thread&, const Request&>;
+    m_handlers[wire::AnyRequest(Request{}).index()] = [handler](Thread& thread, const wire::AnyRequest& any) {
+        const auto& request = std::get<Request>(any);
+        if constexpr (std::is_void_v<Result>) {
+            static_assert(std::is_same_v<Reply, wire::Done>);
+            handler(thread, request);
+            thread.Reply(wire::Done{});
+        } else if constexpr (std::is_same_v<Result, Waiting<Reply>>) {
+            Result waiting = handler(thread, request);
+            thread.Wait(
+                {std::move(waiting.attempt), waiting.milliseconds, std::move(waiting.giveUp), waiting.stoppable});
+        } else {
+            thread.Reply(Reply{handler(thread, request)});
+        }
+    };
+}
+
+}

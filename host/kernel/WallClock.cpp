@@ -1,0 +1,59 @@
+#include "host/kernel/WallClock.h"
+
+#include "base/Unicode.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace host {
+namespace {
+
+using namespace std::chrono;
+
+constexpr auto kTimeKey = u"HKLM\\Time";
+constexpr auto kManualStart = sys_days(2026y / June / 1) + 14h + 5min;
+constexpr Milliseconds kLatest = years(500);
+
+}
+
+WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m_clock(clock), m_registry(registry)
+{
+    if (const auto stored = registry.Get(kTimeKey, u"Offset"))
+        m_offset = std::clamp(Milliseconds(ReadAt<std::int64_t>(stored->bytes)), -kLatest, kLatest);
+
+    scheduler.Serve<wire::GetTime>([this](Thread&, const auto&) {
+        return wire::Time{floor<Milliseconds>(m_clock.Now() - m_bootedAt).count(), Local().count()};
+    });
+    scheduler.Serve<wire::SetLocalTime>(
+        [this](Thread&, const auto& request) { SetLocal(Milliseconds(request.local)); });
+    scheduler.Serve<wire::GetTimeZone>([this](Thread&, const auto&) {
+        const auto name = m_registry.Get(kTimeKey, u"StandardName");
+        return wire::TimeZone{static_cast<std::int32_t>(m_registry.GetNumber(kTimeKey, u"Bias").value_or(0)),
+                              name ? FromWideBytes(name->bytes) : u"",
+                              m_registry.GetNumber(kTimeKey, u"Daylight").value_or(0) != 0};
+    });
+    scheduler.Serve<wire::SetTimeZone>([this](Thread&, const wire::SetTimeZone& request) {
+        m_registry.SetNumber(kTimeKey, u"Bias", request.zone.bias);
+        m_registry.Set(kTimeKey, u"StandardName", {Registry::kText, ToWideBytes(request.zone.standardName)});
+        m_registry.SetNumber(kTimeKey, u"Daylight", request.zone.daylight);
+    });
+}
+
+void WallClock::SetLocal(Milliseconds local)
+{
+    m_offset = std::clamp(local, Milliseconds::zero(), kLatest) - Unadjusted();
+    m_registry.Set(kTimeKey, u"Offset", {Registry::kBinary, BytesOf<std::int64_t>(m_offset.count())});
+}
+
+Milliseconds WallClock::Unadjusted() const
+{
+    if (m_clock.IsManual())
+        return kManualStart.time_since_epoch() + floor<Milliseconds>(m_clock.Now()) + m_skipped;
+    const auto now = system_clock::now();
+    const std::time_t whole = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    return floor<Milliseconds>(now.time_since_epoch()) + seconds(local.tm_gmtoff);
+}
+
+}

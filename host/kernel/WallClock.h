@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/kernel/Registry.h"
+#include "host/kernel/Scheduler.h"
+
+namespace host {
+
+// The tick count, and the battery-backed clock: local time and zone. Setting it stores an offset in the
+// registry and never touches the machine's time. A manual clock starts on 1 June 2026 at 14:05.
+class WallClock {
+public:
+    WallClock(Scheduler& scheduler, Clock& clock, Registry& registry);
+
+    Milliseconds Local() const { return Unadjusted() + m_offset; }
+    void SetLocal(Milliseconds local);
+
+    void RestartTicks() { m_bootedAt = m_clock.Now(); }
+
+    // Time that passes on a manual clock while the device is suspended.
+    void Skip(Milliseconds time) { m_skipped += time; }
+
+private:
+    Milliseconds Unadjusted() const;
+
+    Clock& m_clock;
+    Registry& m_registry;
+    Duration m_bootedAt{};
+    Milliseconds m_offset{};
+    Milliseconds m_skipped{};
+};
+
+}

@@ -1,0 +1,20 @@
+#include "platform/Bitmap.h"
+
+#include "platform/File.h"
+
+CBitmap::CBitmap(CSize size)
+{
+    if (size.cx > 0 && size.cy > 0)
+        *this = CBitmap(std::make_shared<Pixel[]>(static_cast<std::size_t>(size.cx) * size.cy), size, size.cx);
+}
+
+CBitmap::CBitmap(std::shared_ptr<Pixel[]> pixels, CSize size, int pixelsPerRow)
+    : m_pixels(std::move(pixels)), m_size(size), m_pixelsPerRow(pixelsPerRow)
+{
+}
+
+CBitmap SHLoadDIBitmap(CStringView path)
+{
+    constexpr std::size_t kLargestFile = 256 << 20;
+    return DecodeBitmap(ReadFile(path, kLargestFile).value_or(Bytes()));
+}

@@ -1,0 +1,131 @@
+#include "platform/File.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int OpenFlags(CFile::Mode mode)
+{
+    switch (mode) {
+    case CFile::Mode::CreateNew: return O_WRONLY | O_CREAT | O_EXCL;
+    case CFile::Mode::CreateAlways: return O_WRONLY | O_CREAT | O_TRUNC;
+    case CFile::Mode::Append: return O_WRONLY | O_CREAT | O_APPEND;
+    default: return O_RDONLY;
+    }
+}
+
+std::optional<std::size_t> Counted(ssize_t count)
+{
+    return count < 0 ? std::nullopt : std::optional<std::size_t>(count);
+}
+
+std::optional<DWORD> AttributesOf(const UniqueFd& folder, const std::string& name)
+{
+    struct stat status {};
+    if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+        return std::nullopt;
+    return (S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : 0) |
+           (name.starts_with('.') && name != "." ? FILE_ATTRIBUTE_HIDDEN : 0) |
+           (status.st_mode & S_IWUSR ? 0 : FILE_ATTRIBUTE_READONLY);
+}
+
+bool Replace(CStringView path, ByteView contents, unsigned mode)
+{
+    const auto place = volumes::Find(path);
+    return place && place->mount.HasRoom() && place->Replace(contents, mode);
+}
+
+}
+
+CFile::CFile(CStringView path, Mode mode)
+{
+    if (const auto place = volumes::Find(path); place && (mode == Mode::Read || place->mount.HasRoom())) {
+        m_file = place->OpenFile(OpenFlags(mode));
+        m_mount = place->mount;
+    }
+}
+
+std::optional<std::size_t> CFile::Read(std::span<BYTE> buffer) const
+{
+    return Counted(*this ? read(m_file.Get(), buffer.data(), buffer.size()) : -1);
+}
+
+std::optional<std::size_t> CFile::ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const
+{
+    return Counted(*this ? pread(m_file.Get(), buffer.data(), buffer.size(), static_cast<off_t>(offset)) : -1);
+}
+
+bool CFile::Write(ByteView bytes) const
+{
+    return m_mount.HasRoom() && WriteAll(m_file, bytes);
+}
+
+std::uint64_t CFile::GetLength() const
+{
+    struct stat status {};
+    return fstat(m_file.Get(), &status) == 0 ? status.st_size : 0;
+}
+
+bool FileExists(CStringView path)
+{
+    return static_cast<bool>(CFile(path));
+}
+
+std::optional<Bytes> ReadFile(CStringView path, std::size_t limit)
+{
+    const auto place = volumes::Find(path);
+    return place ? ReadAll(place->OpenFile(O_RDONLY), limit) : std::nullopt;
+}
+
+bool ReplaceFile(CStringView path, ByteView contents)
+{
+    return Replace(path, contents, 0644);
+}
+
+bool CopyFile(CStringView source, CStringView target)
+{
+    const UniqueFd file = CFile(source).DuplicateDescriptor();
+    const auto contents = ReadAll(file, SIZE_MAX);
+    struct stat status {};
+    return contents && fstat(file.Get(), &status) == 0 && Replace(target, *contents, (status.st_mode & 0777) | S_IWUSR);
+}
+
+bool MoveFile(CStringView source, CStringView target)
+{
+    const auto from = volumes::Find(source);
+    const auto to = volumes::Find(target);
+    return from && to && from->mount.volume == to->mount.volume &&
+           renameat2(from->folder.Get(), from->name.c_str(), to->folder.Get(), to->name.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool DeleteFile(CStringView path)
+{
+    const auto place = volumes::Find(path);
+    return place && unlinkat(place->folder.Get(), place->name.c_str(), 0) == 0;
+}
+
+std::optional<DWORD> GetFileAttributes(CStringView path)
+{
+    const auto place = volumes::Find(path);
+    return place ? AttributesOf(place->folder, place->name) : std::nullopt;
+}
+
+std::vector<CFindData> FindFiles(CStringView folder)
+{
+    std::vector<CFindData> entries;
+    const auto place = volumes::Find(folder);
+    const UniqueFd opened = place ? place->OpenFolder() : UniqueFd();
+    for (const std::string& name : ListNames(opened))
+        if (const auto attributes = AttributesOf(opened, name))
+            entries.push_back({ToUtf16(name), *attributes});
+    std::ranges::sort(entries, [](const CFindData& a, const CFindData& b) {
+        const int order = CompareNoCase(a.name, b.name);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return entries;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Types.h"
+#include "platform/internal/Volumes.h"
+
+// Paths are the device's: \Windows, \ResidentFlash, \SDMMC Disk and \USB DISK, in any case.
+
+// An open regular file. Every operation fails from the moment its volume is taken out.
+class CFile {
+public:
+    enum class Mode { Read, CreateNew, CreateAlways, Append };
+
+    CFile() = default;
+    explicit CFile(CStringView path, Mode mode = Mode::Read);
+    explicit operator bool() const { return m_file && m_mount.IsPresent(); }
+
+    // The number of bytes read, which is 0 at the end.
+    std::optional<std::size_t> Read(std::span<BYTE> buffer) const;
+    std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const;
+    bool Write(ByteView bytes) const;
+    std::uint64_t GetLength() const;
+
+    // For a library that reads the file itself, and closes it.
+    UniqueFd DuplicateDescriptor() const { return m_file.Duplicate(); }
+
+private:
+    UniqueFd m_file;
+    volumes::Mount m_mount;
+};
+
+// Whether it is a file that can be read.
+bool FileExists(CStringView path);
+
+// The file's contents, or its first bytes when it is longer than the limit.
+std::optional<Bytes> ReadFile(CStringView path, std::size_t limit);
+
+// Both replace their target whole or not at all.
+bool ReplaceFile(CStringView path, ByteView contents);
+bool CopyFile(CStringView source, CStringView target);
+
+// Within one volume, and never over an existing file.
+bool MoveFile(CStringView source, CStringView target);
+bool DeleteFile(CStringView path);
+
+inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
+inline constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x02; // its name begins with a dot
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+
+struct CFindData {
+    CString name;
+    DWORD attributes = 0;
+
+    bool IsDirectory() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
+    bool IsHidden() const { return attributes & FILE_ATTRIBUTE_HIDDEN; }
+};
+
+// Nothing when there is no such file or folder. A volume's own name tells whether it is there.
+std::optional<DWORD> GetFileAttributes(CStringView path);
+
+// The regular files and the folders in a folder, in name order, without "." and "..".
+std::vector<CFindData> FindFiles(CStringView folder);

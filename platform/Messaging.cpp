@@ -1,0 +1,95 @@
+#include "platform/Messaging.h"
+
+#include "platform/Wnd.h"
+#include "platform/internal/Link.h"
+
+namespace {
+
+using Kind = wire::Delivery::Kind;
+using Until = wire::NextMessage::Until;
+
+LRESULT Deliver(const wire::Message& message)
+{
+    CWnd* window = CWnd::FromHandle(message.window);
+    return window ? window->WindowProc(message.number, message.wParam, message.lParam) : 0;
+}
+
+// Answers the messages sent to this thread until something else arrives.
+wire::Delivery ServeSent(wire::Delivery delivery, Until until)
+{
+    while (delivery.kind == Kind::Sent)
+        delivery = hostlink::Await(wire::NextMessage{until, true, Deliver(delivery.message)});
+    return delivery;
+}
+
+bool Take(MSG& message, Until until)
+{
+    const auto [kind, taken, result] = ServeSent(hostlink::Await(wire::NextMessage{until}), until);
+    message = {taken.window, taken.number, taken.wParam, taken.lParam};
+    return kind == Kind::Posted;
+}
+
+}
+
+bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return hostlink::Call(wire::PostMessage{{window, message, wParam, lParam}}).value;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd* own = CWnd::FromHandle(window))
+        return own->WindowProc(message, wParam, lParam);
+    return ServeSent(hostlink::Await(wire::SendMessage{{window, message, wParam, lParam}}), Until::Result).result;
+}
+
+UINT RegisterWindowMessage(CStringView name)
+{
+    return hostlink::Call(wire::RegisterMessage{CString(name)}).value;
+}
+
+bool GetMessage(MSG& message)
+{
+    return Take(message, Until::Message) && message.message != WM_QUIT;
+}
+
+bool PeekMessage(MSG& message)
+{
+    return Take(message, Until::Now);
+}
+
+void DispatchMessage(const MSG& message)
+{
+    Deliver({message.hwnd, message.message, message.wParam, message.lParam});
+}
+
+void PostQuitMessage(int exitCode)
+{
+    hostlink::Call(wire::PostQuit{exitCode});
+}
+
+bool IsWindow(HWND window)
+{
+    return !hostlink::Call(wire::GetCaption{window}).texts.empty();
+}
+
+CString GetWindowText(HWND window)
+{
+    const auto texts = hostlink::Call(wire::GetCaption{window}).texts;
+    return texts.empty() ? CString() : texts.front();
+}
+
+HWND FindWindow(CStringView className, CStringView caption)
+{
+    return hostlink::Call(wire::FindWindow{CString(className), CString(caption)}).value;
+}
+
+HWND GetForegroundWindow()
+{
+    return hostlink::Call(wire::GetForeground{}).value;
+}
+
+void SetForegroundWindow(HWND window)
+{
+    hostlink::Call(wire::SetForeground{window});
+}

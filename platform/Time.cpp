@@ -1,0 +1,59 @@
+#include "platform/Time.h"
+
+#include "platform/internal/Link.h"
+
+namespace {
+
+using namespace std::chrono;
+
+milliseconds SinceEpoch(const SYSTEMTIME& time)
+{
+    return sys_days(year(time.wYear) / time.wMonth / time.wDay).time_since_epoch() + hours(time.wHour) +
+           minutes(time.wMinute) + seconds(time.wSecond) + milliseconds(time.wMilliseconds);
+}
+
+SYSTEMTIME FromEpoch(milliseconds since)
+{
+    const year_month_day date{sys_days(floor<days>(since))};
+    const hh_mm_ss time(since - floor<days>(since));
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count()),
+            static_cast<int>(time.subseconds().count())};
+}
+
+}
+
+DWORD GetTickCount()
+{
+    return static_cast<DWORD>(hostlink::Call(wire::GetTime{}).ticks);
+}
+
+SYSTEMTIME operator+(const SYSTEMTIME& time, milliseconds shift)
+{
+    return FromEpoch(SinceEpoch(time) + shift);
+}
+
+SYSTEMTIME GetLocalTime()
+{
+    return FromEpoch(milliseconds(hostlink::Call(wire::GetTime{}).local));
+}
+
+void SetLocalTime(const SYSTEMTIME& time)
+{
+    hostlink::Call(wire::SetLocalTime{SinceEpoch(time).count()});
+}
+
+TIME_ZONE_INFORMATION GetTimeZoneInformation()
+{
+    const auto zone = hostlink::Call(wire::GetTimeZone{});
+    return {zone.bias, zone.standardName, zone.daylight};
+}
+
+void SetTimeZoneInformation(const TIME_ZONE_INFORMATION& zone)
+{
+    hostlink::Call(wire::SetTimeZone{{zone.Bias, zone.StandardName, zone.DaylightSaving}});
+}

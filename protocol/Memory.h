@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Volume.h"
+#include "base/Wave.h"
+
+#include <atomic>
+
+// The layouts of the memory that the host shares with the programs.
+namespace wire {
+
+// A window's pixels: premultiplied ARGB, always of the screen's size so that resizing moves nothing.
+// A pixel that was never drawn is 0 and shows what lies beneath.
+inline constexpr std::size_t kSurfaceBytes = std::size_t{kScreenWidth} * kScreenHeight * 4;
+
+// Lets a program see without a call that the volume under an open file has gone.
+struct StoragePage {
+    std::array<std::atomic<std::uint32_t>, kVolumeNames.size()> mounts; // 0: absent; changes with every mount
+    std::atomic<bool> flashFull;
+};
+
+// The register blocks, each at its address less kBusStart. Programs read here and write through the host.
+inline constexpr std::uint32_t kBusStart = 0xA7000000;
+inline constexpr std::uint32_t kBusBytes = 0x06000000;
+
+// A ring of sound; its frames follow the two counters, which only ever grow.
+struct SoundRing {
+    std::atomic<std::uint64_t> written;
+    std::atomic<std::uint64_t> played;
+
+    SoundFrame* Frames() { return reinterpret_cast<SoundFrame*>(this + 1); }
+    static std::size_t BytesFor(std::size_t frames) { return sizeof(SoundRing) + frames * sizeof(SoundFrame); }
+};
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/UniqueFd.h"
+#include "protocol/BoardRequests.h"
+#include "protocol/SystemRequests.h"
+#include "protocol/WindowRequests.h"
+
+#include <optional>
+
+// Every thread of every program has a socket of its own to the host. It sends one request and waits for the
+// reply, so the host always knows which threads are waiting, and for what: the manual clock rests on that.
+namespace wire {
+
+// clang-format off
+using AnyRequest = std::variant<
+    Sleep, StartThread, StopThread, EndThread, Wait, CloseHandle, OpenEvent, SignalEvent, SetEventData,
+    StartProcess, ListProcesses, TerminateProcess, GetProcessEnd, OpenPowerQueue, ReadQueue,
+    GetTime, SetLocalTime, GetTimeZone, SetTimeZone, GetFreeMemory, Reboot, DebugText,
+    OpenStoragePage, OpenVolume, OpenKey, QueryValue, SetValue, ListSubkeys, FlushRegistry,
+
+    CreateWindow, DestroyWindow, MoveWindow, StackWindow, ShowWindow, EnableWindow, ShapeWindow,
+    SetCaption, GetCaption, FindWindow, SetForeground, GetForeground, SetFocus, Damage, SetPaintDue,
+    ShowWaitCursor, SetTimer, RegisterMessage, PostMessage, PostQuit, SendMessage, NextMessage,
+
+    MapRegisters, WriteRegister, GetPowerStatus, OpenDevice, ControlDevice,
+    ConfigurePort, ReadPort, WritePort, WaitPort, PurgePort,
+    OpenSound, ControlSound, FlushSound, WaitSound, GetWaveVolume, SetWaveVolume, ReloadAudioSettings>;
+// clang-format on
+
+Bytes Encode(const AnyRequest& request);
+Bytes Encode(const AnyReply& reply);
+std::optional<AnyRequest> DecodeRequest(ByteView packet);
+std::optional<AnyReply> DecodeReply(ByteView packet);
+
+inline constexpr std::size_t kLargestPacket = 64 * 1024;
+
+// A packet may carry one descriptor.
+bool SendPacket(const UniqueFd& socket, ByteView packet, const UniqueFd& attachment = {});
+
+// The packet, valid until the thread receives the next; empty when the other side has gone.
+// A descriptor that came with it is taken only when there is a place for it.
+ByteView ReceivePacket(const UniqueFd& socket, UniqueFd* attachment = nullptr);
+
+}
