@@ -164,15 +164,10 @@ TEST_F(Television, SendsAByteEveryFifteenMilliseconds)
 TEST_F(Television, TurnsKeysIntoFrames)
 {
     Watch();
-    const std::pair<const char*, const char*> kCases[] = {{"F19", "72 00 00 00 00 72"},
-                                                          {"F23", "74 01 00 00 00 75"},
-                                                          {"F23", "74 00 00 00 00 74"},
-                                                          {"F9", "E2 06 00 00 00 E8"},
-                                                          {"F21", "81 01 00 00 00 82"},
-                                                          {"F20", "81 00 00 00 00 81 E2 07 00 00 00 E9"},
-                                                          {"F8", "E2 06 00 00 00 E8"},
-                                                          {"F22", "E2 05 00 00 00 E7"},
-                                                          {"F16", ""}};
+    const std::pair<const char*, const char*> kCases[] = {
+        {"F19", "72 00 00 00 00 72"}, {"F23", "74 01 00 00 00 75"}, {"F23", "74 00 00 00 00 74"},
+        {"F9", "E2 06 00 00 00 E8"},  {"F21", "81 01 00 00 00 82"}, {"F20", "81 00 00 00 00 81 E2 07 00 00 00 E9"},
+        {"F8", "E2 06 00 00 00 E8"},  {"F22", "E2 05 00 00 00 E7"}, {"F16", ""}};
     for (const auto& [key, frames] : kCases)
         EXPECT_EQ(Key(key), frames) << key;
     EXPECT_EQ(device.Get("tuner-rejected"), "0");
