@@ -14,6 +14,12 @@ void SubmenuPage::Build(CWnd& frame)
     CreatePage(frame, kScreen, 1002, ListLayout(250, kListRow, {.buttonReleased = 1064, .listItem = 1065}));
 }
 
+void SubmenuPage::OnSlider(int steps)
+{
+    Trace("OnTouchSensor");
+    CListPage::OnSlider(steps);
+}
+
 void SubmenuPage::Open(Group group)
 {
     m_group = group;

@@ -13,6 +13,7 @@ public:
     using CListPage::CListPage;
 
     void Build(CWnd& frame) override;
+    void OnSlider(int steps) override;
 
     // Reads the group's stored values, and comes to the front.
     void Open(Group group);

@@ -36,9 +36,8 @@ const Collection kProtection([](const Gallery& gallery) {
     gallery.Skin("Protection/icon_batterie", BatteryStrip());
     gallery.Skin("Protection/field_nonmodal", Popup().Icon("lock", {30, 61}, 24, kLight));
     // The main list shares the keypads' background, so its rows are opaque to hide the field of the echo.
-    gallery.SkinButton("Protection/btn_set-list", [](State state) {
-        return Backdrop().Part(Box(13, 60, 455, 37)).Paste(ListRow(state), {});
-    });
+    gallery.SkinButton("Protection/btn_set-list",
+                       [](State state) { return Backdrop().Part(Box(13, 60, 455, 37)).Paste(ListRow(state), {}); });
     gallery.SkinButton("Protection/btn_route-calculate", [](State state) {
         return Button({57, 37}, {0, 1, 57, 34}, FillOf(state), "check");
     });

@@ -10,16 +10,11 @@ struct Tile {
 };
 
 // Five on each page of the menu.
-constexpr Tile kTiles[] = {{"language", "language"},
-                           {"time", "schedule"},
-                           {"DISPLAY", "brightness_medium"},
-                           {"FACTORY", "settings_backup_restore"},
-                           {"CALIB", "filter_center_focus"},
-                           {"PRODUCT", "info_outline"},
-                           {"AUTONIGHT", "nights_stay"},
-                           {"PROTECTION", "lock"},
-                           {"KLICK", "touch_app"},
-                           {"VIDEO", "settings_input_svideo"}};
+constexpr Tile kTiles[] = {{"language", "language"},         {"time", "schedule"},
+                           {"DISPLAY", "brightness_medium"}, {"FACTORY", "settings_backup_restore"},
+                           {"CALIB", "filter_center_focus"}, {"PRODUCT", "info_outline"},
+                           {"AUTONIGHT", "nights_stay"},     {"PROTECTION", "lock"},
+                           {"KLICK", "touch_app"},           {"VIDEO", "settings_input_svideo"}};
 
 // The five places' buttons do not lie centred over their captions, so the faces make up for it.
 constexpr int kFaceCentres[] = {47, 56, 48, 54, 56};

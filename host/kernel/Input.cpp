@@ -11,7 +11,8 @@ void Input::Press(Point point)
         return;
     if (m_touching)
         return PostTouch(WM_MOUSEMOVE, point);
-    m_calibration = wire::TouchOffset(m_registry.GetNumber(u"HKLM\\" + std::u16string(wire::kTouchKey), wire::kTouchOffsetValue));
+    m_calibration =
+        wire::TouchOffset(m_registry.GetNumber(u"HKLM\\" + std::u16string(wire::kTouchKey), wire::kTouchOffsetValue));
     const Window* window = m_desktop.WindowAt(point + m_calibration);
     m_touching = window && window->TakesInput() ? window->id : 0;
     PostTouch(WM_LBUTTONDOWN, point);

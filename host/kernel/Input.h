@@ -8,7 +8,10 @@ namespace host {
 // Turns touches, keys and slider steps into messages for the right window.
 class Input {
 public:
-    Input(Desktop& desktop, PostOffice& postOffice, Registry& registry) : m_desktop(desktop), m_postOffice(postOffice), m_registry(registry) {}
+    Input(Desktop& desktop, PostOffice& postOffice, Registry& registry)
+        : m_desktop(desktop), m_postOffice(postOffice), m_registry(registry)
+    {
+    }
 
     // A press while the finger is already down moves it.
     void Press(Point point);

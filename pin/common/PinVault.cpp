@@ -20,7 +20,11 @@ void CPinVault::Reload()
 
 Verdict CPinVault::Try(Code code, CStringView guess)
 {
-    PinRecord next = m_record;
+    // Nothing keeps a second copy of the program from running, and from having spent tries meanwhile.
+    const auto current = m_bRead ? m_keeper.read() : std::nullopt;
+    if (!current)
+        return Verdict::NotRecorded;
+    PinRecord next = m_record = *current;
     int& tries = code == Code::Pin ? next.pinTries : next.pukTries;
     if (tries <= 0)
         return Verdict::Wrong;
