@@ -101,7 +101,11 @@ void Desktop::Stack(Window& window, Place place)
 {
     if (window.IsTopLevel() && window.layer != wire::Layer::Overlay && place != Place::Top)
         window.layer = place == Place::Topmost ? wire::Layer::Topmost : wire::Layer::Normal;
-    Rearrange(window, [&] { Insert(window, place != Place::Bottom); });
+    // Some programs put themselves in front every second, which mostly changes nothing.
+    const auto before = window.parent->children;
+    Insert(window, place != Place::Bottom);
+    if (window.parent->children != before)
+        Rearrange(window, [] {});
     if (place == Place::Bottom)
         PassOnActivation(window);
 }
@@ -136,7 +140,9 @@ void Desktop::PassOnActivation(const Window& from)
     if (from.id != m_foreground)
         return;
     const auto windows = TopLevelWindows();
-    const auto next = std::ranges::find_if(windows, [&](Window* other) { return other->visible && other != &from; });
+    // Neither a hidden window nor one that is parked off the screen is to get the keys.
+    const auto next =
+        std::ranges::find_if(windows, [&](Window* other) { return !other->area.IsEmpty() && other != &from; });
     ChangeFocus([&] { m_foreground = next == windows.end() ? 0 : (*next)->id; });
 }
 
