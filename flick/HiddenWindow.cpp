@@ -17,7 +17,6 @@ void CHiddenWindow::HelperWindowThread()
     for (const UINT message : {WM_ACTIVATE, WM_TIMER})
         window.OnMessage(message, [&, message](WPARAM wParam, LPARAM) { WatchUsbWindow(window, message, wParam); });
     window.Create(u"QV_FLICK_TEMP", 0, kScreen, nullptr, 0, u"MS_FLICK_CLASS_TEMP");
-    m_hWnd = window.GetSafeHwnd();
 
     for (MSG message; GetMessage(message);)
         DispatchMessage(message);

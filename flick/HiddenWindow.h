@@ -5,7 +5,7 @@
 
 namespace flick {
 
-// The window that owns the video window. It has a thread of its own, and is never shown.
+// A second address for a video's keys and sliders. It has a thread of its own, and is never shown.
 class CHiddenWindow {
 public:
     // Keys and sliders that reach it are passed to the function, on that thread.
@@ -13,14 +13,10 @@ public:
 
     explicit CHiddenWindow(InputHandler onInput);
 
-    // 0 until its thread has made it.
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
 private:
     void HelperWindowThread();
 
     InputHandler m_onInput;
-    std::atomic<HWND> m_hWnd = 0;
     CWinThread m_thread;
 };
 

@@ -31,6 +31,8 @@ bool CMainFrame::OnCreate()
         OpenAvIn();
         return false; // which destroys the frame, and so ends the program
     }
+    // So that the main menu does not show through between one screen and the next.
+    CClientDC(*this).FillSolidRect(kScreen, kBlack);
     if (!CreateScreens())
         return false;
     StartThreads();
@@ -79,7 +81,7 @@ void CMainFrame::StartThreads()
 void CMainFrame::Play(const VideoRecord& record)
 {
     m_list.Hide();
-    m_player.StartPlayback(record, m_hiddenWindow ? m_hiddenWindow->GetSafeHwnd() : 0);
+    m_player.StartPlayback(record);
 }
 
 void CMainFrame::OpenAvIn()
