@@ -7,6 +7,7 @@ function(korvel_video file scene seconds keynote framing)
     endforeach()
     set(still "loop=-1:1,setpts=N/25/TB")
     set(cutOut "format=rgba,colorkey=magenta,format=yuva444p,${still}")
+    set(over "overlay=format=yuv444") # with coarser colour, the magenta would bleed into the edges
     # A bell that climbs a scale of five notes in each three seconds.
     set(bell "0.3*exp(-5*mod(t,0.6))*sin(2*PI*${keynote}*pow(2,floor(floor(mod(t,3)/0.6)*2.4)/12)*mod(t,0.6))")
 
@@ -14,7 +15,7 @@ function(korvel_video file scene seconds keynote framing)
     get_filename_component(name ${file} NAME)
     string(JOIN "$<SEMICOLON>" graph
         "[0]format=yuv444p,${still}[sky]" "[1]${cutOut},scroll=h=1/300[far]" "[2]${cutOut},scroll=h=1/60[near]"
-        "[3]${cutOut}[car]" "[sky][far]overlay[a]" "[a][near]overlay[b]" "[b][car]overlay,${framing}"
+        "[3]${cutOut}[car]" "[sky][far]${over}[a]" "[a][near]${over}[b]" "[b][car]${over},${framing}"
         "aevalsrc='${bell}':s=44100")
     add_custom_command(OUTPUT ${file}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}

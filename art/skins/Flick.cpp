@@ -49,7 +49,7 @@ void Bars(const Gallery& gallery)
 {
     gallery.Skin("FLICK/field_map-bottom", BarBackdrop().Part(kBar));
     gallery.Skin("FLICK/video_back",
-                 BarBackdrop().Rounded({84, 234, 398, 268}, kLight).Rounded(Box(91, 243, 302, 4), kMuted, 2));
+                 BarBackdrop().Rounded({84, 233, 398, 270}, kLight).Rounded(Box(91, 243, 302, 4), kMuted, 2));
     gallery.Skin("FLICK/Video_Timebar", Picture({28, 12}, kLight).Rounded({0, 0, 27, 12}, kDarkText));
     gallery.Skin("FLICK/test_point", Picture({8, 8}).Disc({4, 4}, 4, kLight));
 

@@ -43,9 +43,9 @@ Picture FarHills(const Palette& palette)
 Picture Roadside(const Palette& palette)
 {
     Picture roadside(kScreen.Size(), palette.farHills);
-    Hills(roadside, palette.nearHills, 190, 1);
+    Hills(roadside, palette.nearHills, 198, 1);
     for (const int x : {40, 78, 215, 330, 372, 420})
-        roadside.Icon("park", {x, 196}, 48, palette.nearHills);
+        roadside.Icon("park", {x, 194}, 56, palette.nearHills);
     roadside.Fill({0, 216, kScreenWidth, kScreenHeight}, palette.road).Fill(Box(0, 216, kScreenWidth, 2), kMuted);
     for (int x = 0; x < kScreenWidth; x += 80)
         roadside.Fill(Box(x, 256, 40, 3), kLight);
