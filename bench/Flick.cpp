@@ -35,7 +35,8 @@ FIGURES(VideoProcessorTime)
         return CpuSecondsOf("mpv --no-config --vo=null --ao=null --vf=scale=480:272 --length=" +
                             std::to_string(seconds) + " " + (device.Card() / "Clip.wmv").string());
     };
-    Report({"320x240 at 25, all processes", used, "%", "mpv", (reference(kSeconds + 1) - reference(1)) / kSeconds * 100});
+    Report(
+        {"320x240 at 25, all processes", used, "%", "mpv", (reference(kSeconds + 1) - reference(1)) / kSeconds * 100});
 }
 
 // Judged by the numbers that come up on the screen, in real time.

@@ -11,7 +11,7 @@ constexpr COLORREF kTitleColour = 0xFFEFCE;
 constexpr COLORREF kSelectedColour = 0xCEBA6B;
 
 constexpr CRect kListArea = Box(12, 35, 455, 185);
-constexpr CRect kStatusArea{362, 12, 480, 28};
+constexpr CRect kStatusArea{362, 12, 480, 30};
 
 std::vector<ButtonItem> ListButtons()
 {
@@ -57,7 +57,7 @@ void CListView::DrawStatus()
     m_painter.RestoreBackground(m_canvas, kStatusArea);
     m_painter.DrawAt(m_canvas, kBatteryImage + m_status.battery, kStatusArea.TopLeft());
     const CRect clock{m_status.twentyFourHours ? 430 : 410, 13, 480, 28};
-    m_canvas.DrawText(m_status.clock, clock, DT_VCENTER, Bold(16), kTitleColour);
+    m_canvas.DrawText(m_status.clock, clock, DT_VCENTER | DT_NOCLIP, Bold(16), kTitleColour);
     Present(kStatusArea);
 }
 

@@ -50,6 +50,9 @@ void CListWnd::OnTimer(UINT id)
 
 void CListWnd::OnKeyDown(UINT key, LPARAM flags)
 {
+    // A key may still have been on its way when a video started.
+    if (!m_bShown)
+        return;
     if (key == VK_RETURN && flags != 0)
         DoCommand(m_screen.buttons.focus.value_or(ListScreen::kSelect));
     else if (key == VK_LEFT || key == VK_RIGHT)

@@ -18,7 +18,8 @@ void DrawTime(CDC& dc, int seconds, const CRect& rect)
 int ThumbOffset(const Progress& progress)
 {
     const auto [duration, position] = progress;
-    return duration < 1 ? 0 : static_cast<int>(std::int64_t{kThumbTravel} * std::clamp(position, 0, duration) / duration);
+    return duration < 1 ? 0
+                        : static_cast<int>(std::int64_t{kThumbTravel} * std::clamp(position, 0, duration) / duration);
 }
 
 }

@@ -30,6 +30,7 @@ TEST_F(VideoListScreen, NeedsTheMarkerRunsOnceAndClosesItsNeighbours)
     EXPECT_EQ(device.ProcessIds("Flick").size(), 1);
     EXPECT_TRUE(ListShows());
 
+    device.Advance(2000); // the main menu has its own eye on that window for a while
     device.Start("Puppet", "caption=`USB_connection topmost=1");
     device.Advance(1200);
     EXPECT_TRUE(ListShows());

@@ -63,7 +63,7 @@ TEST(ListPosition, PagesTowardsTheTap)
     constexpr int kAbove = 30, kBelow = 225;
     const struct {
         int start, selected, y, newStart, newSelected;
-    } kCases[] = {{0, 1, kBelow, 5, 6},  {5, 9, kBelow, 10, 11}, {10, 11, kBelow, 10, 11}, {7, 7, kBelow, 7, 11},
+    } kCases[] = {{0, 1, kBelow, 5, 6},   {5, 9, kBelow, 10, 11}, {10, 11, kBelow, 10, 11}, {7, 7, kBelow, 7, 11},
                   {10, 11, kAbove, 5, 6}, {2, 6, kAbove, 0, 1},   {0, 3, kAbove, 0, 0}};
     for (const auto& [start, selected, y, newStart, newSelected] : kCases) {
         ListPosition position(12);

@@ -206,7 +206,10 @@ TEST_F(Playback, PlaysWhatThereIsOfAnIncompleteVideo)
         {[&] { WriteFile(File(), damaged); }, true, true},
         {[&] { TestVideo{.sound = "anullsink"}.Write(File()); }, true, false},
         {[&] { Shell("ffmpeg -y -f lavfi -i sine=d=4 -c:a wmav2 " + File().string()); }, false, true},
-        {[&] { TestVideo{.seconds = 2, .size = {4096, 2304}, .rate = 1}.Write(File()); }, false, true},
+        {[&] {
+             TestVideo{.seconds = 2, .size = {4096, 2304}, .rate = 1}.Write(File());
+         },
+         false, true},
     };
     for (int number = 0; const auto& [write, picture, sound] : kCases) {
         SCOPED_TRACE(number++);

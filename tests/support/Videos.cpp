@@ -17,9 +17,9 @@ void TestVideo::Write(const fs::path& file) const
         "color=s={5}x2:r={2},format=gray,geq='255*mod(floor(N/pow(2,X)),2)',scale={0}:{1}/8:flags=neighbor[number];"
         "{3}:s={0}x{1}:r={2}[scene];[scene][number]overlay;aevalsrc='0.5*mod(floor(t),2)*sin(2*PI*{6}*t)':d={7},{4}",
         size.cx, size.cy, rate, scene, sound, kStripes, kHertz, seconds);
-    const std::string command = fmt::format(
-        R"(ffmpeg -v error -y -filter_complex "{}" -t {} -q:v 4 -g 50 -c:a wmav2 -b:a 64k -f asf {} '{}')", graph,
-        seconds, options, file.string());
+    const std::string command =
+        fmt::format(R"(ffmpeg -v error -y -filter_complex "{}" -t {} -q:v 4 -g 50 -c:a wmav2 -b:a 64k -f asf {} '{}')",
+                    graph, seconds, options, file.string());
     if (const auto [status, output] = Shell(command); status != 0)
         throw std::runtime_error(output);
 }
