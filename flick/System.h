@@ -10,7 +10,7 @@ bool IsMusicPlayerRunning();
 // False when the music player is not running.
 bool MuteMusicPlayer(bool mute);
 
-// Ends the GPS client and stops the receiver; the client starts the receiver again by itself.
+// Ends the GPS client and stops the receiver. Starting the receiver again is left to the client.
 void StopGpsClient(const CGpsPort& port);
 void StartGpsClient();
 
