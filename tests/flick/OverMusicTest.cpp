@@ -24,7 +24,7 @@ protected:
     {
         device.Start("MP3");
         device.Advance(3000);
-        device.Tap(kRightButton);
+        device.Tap(300, 54); // the first track
         device.Advance(2000);
     }
 
@@ -77,12 +77,13 @@ TEST_F(OverMusic, EveryWayOutOfAVideoBringsBackTheMusicAndTheGpsClient)
 
 TEST_F(OverMusic, ADisplayThatFailsLeavesNothingMutedOrStopped)
 {
-    device.Set("video-port", "faulty");
+    const std::string volume = device.Get("volume");
+    device.Set("video-port", "silent");
     device.Tap(kRightButton);
     EXPECT_THAT(device.NewLog(), HasSubstr("Feedscope: Start video FAILED"));
     EXPECT_TRUE(ListShows());
     EXPECT_TRUE(MusicSounds());
-    EXPECT_EQ(device.Get("volume"), "10");
+    EXPECT_EQ(device.Get("volume"), volume);
 
     device.Set("overlay", "absent");
     device.Key("RETURN");
