@@ -87,7 +87,8 @@ void BoardPictures(const Gallery& gallery)
 
 const Collection kTelevision([](const Gallery& gallery) {
     BoardPictures(gallery);
-    gallery.BuiltIn("DMB", 130, Backdrop().Disc({240, 86}, 46, kPanel).Icon("warning", {240, 83}, 54, kWarning));
+    gallery.File("Card/player.rom", Bytes(128 * 1024, 0xA5)); // the simulated tuner takes any firmware
+    gallery.BuiltIn("DMB", 130, Backdrop().Disc({240, 108}, 56, kPanel).Icon("warning", {240, 103}, 64, kWarning));
 });
 
 }
