@@ -2,6 +2,7 @@
 
 #include "platform/media/internal/AudioRenderer.h"
 #include "platform/media/internal/EventQueue.h"
+#include "platform/media/internal/VideoRenderer.h"
 
 #include <algorithm>
 
@@ -19,8 +20,13 @@ public:
             return false;
         if (auto decoder = Decoder::Open(path, AVMEDIA_TYPE_AUDIO)) {
             m_duration = decoder->Duration();
-            m_renderers.push_back(&m_audio.emplace(std::move(decoder), m_events));
+            m_renderers.push_back(&m_audio.emplace(std::move(decoder), m_events, m_owner != nullptr));
             m_audio->SetVolume(m_volume);
+        }
+        if (auto decoder = m_owner ? Decoder::Open(path, AVMEDIA_TYPE_VIDEO) : nullptr) {
+            m_duration = decoder->Duration();
+            m_video.emplace(std::move(decoder), m_events, *m_owner, m_audio ? &*m_audio : nullptr);
+            m_renderers.insert(m_renderers.begin(), &*m_video);
         }
         return !m_renderers.empty();
     }
@@ -61,6 +67,12 @@ public:
             m_audio->SetVolume(volume);
     }
 
+    void put_Owner(CWnd& owner) override
+    {
+        const std::lock_guard guard(m_lock);
+        m_owner = &owner;
+    }
+
     void SetNotifyWindow(HWND window, UINT message, LPARAM instanceData) override
     {
         m_events.SetNotification({window, message, 0, instanceData});
@@ -84,6 +96,8 @@ private:
         m_state = state;
         if (state == State_Paused)
             m_events.Post(EC_PAUSED);
+        else if (state == State_Running && m_owner)
+            m_events.Post(EC_VIDEO_RUNNING);
     }
 
     void Cue()
@@ -111,8 +125,10 @@ private:
     REFERENCE_TIME m_duration{};
     REFERENCE_TIME m_stoppedAt{};
     int m_volume = 0;
+    CWnd* m_owner = nullptr;
     EventQueue m_events;
     std::optional<AudioRenderer> m_audio;
+    std::optional<VideoRenderer> m_video;
     std::vector<Renderer*> m_renderers; // the first one tells the graph's position
 };
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 
+class CWnd;
+
 // A filter graph plays one media file at the pace of the device's clock. Any thread may call it.
 
 using REFERENCE_TIME = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -15,6 +17,7 @@ enum MediaEvent {
     EC_COMPLETE = 1,   // all has been played; the graph still counts as running
     EC_ERRORABORT = 3, // the file can no longer be read
     EC_PAUSED = 14,
+    EC_VIDEO_RUNNING = 73, // a graph with a video window has started or resumed
 };
 
 // None of these moves the position: a stopped graph runs on from where it stood.
@@ -42,6 +45,14 @@ struct IBasicAudio {
     virtual void put_Volume(int volume) = 0;
 };
 
+struct IVideoWindow {
+    virtual ~IVideoWindow() = default;
+
+    // Before RenderFile, which otherwise plays only the sound, and on the same thread. The picture fills the owner
+    // as far as its proportions allow, and lets touches through to it. The owner must outlive the graph.
+    virtual void put_Owner(CWnd& owner) = 0;
+};
+
 struct IMediaEventEx {
     virtual ~IMediaEventEx() = default;
 
@@ -52,7 +63,7 @@ struct IMediaEventEx {
     virtual std::optional<MediaEvent> GetEvent() = 0;
 };
 
-struct IGraphBuilder : IMediaControl, IMediaSeeking, IBasicAudio, IMediaEventEx {
+struct IGraphBuilder : IMediaControl, IMediaSeeking, IBasicAudio, IVideoWindow, IMediaEventEx {
     // Once for each graph; false when there is nothing in the file that can be played. The content decides how it
     // is read (MP3, WAV or ASF), and can never make the graph open anything else.
     virtual bool RenderFile(CStringView path) = 0;

@@ -16,16 +16,21 @@ constexpr Frames kBuffered = std::chrono::seconds(2);
 // Decoders need a run-up before they give clean sound.
 constexpr REFERENCE_TIME kRunUp = std::chrono::milliseconds(200);
 
+// Less is the jitter of a file's times, and more is damage.
+constexpr Frames kShortestGap{kSampleRate / 25};
+constexpr Frames kLongestGap = std::chrono::seconds(30);
+
 }
 
-AudioRenderer::AudioRenderer(std::unique_ptr<Decoder> decoder, EventQueue& events)
-    : m_decoder(std::move(decoder)), m_events(events), m_output(kBuffered.count())
+AudioRenderer::AudioRenderer(std::unique_ptr<Decoder> decoder, EventQueue& events, bool fillsGaps)
+    : m_decoder(std::move(decoder)), m_events(events), m_fillsGaps(fillsGaps), m_output(kBuffered.count())
 {
 }
 
 void AudioRenderer::Cue(REFERENCE_TIME position)
 {
     m_cuedAt = position;
+    m_ended = false;
     m_framesBeforeCue = m_output.FramesWritten();
     m_thread = CWinThread([this, position] { Stream(position); });
 }
@@ -65,11 +70,22 @@ void AudioRenderer::Stream(REFERENCE_TIME from)
         const auto sound = resampler.Convert(*frame);
         const Frames dropped = std::clamp(*early, Frames::zero(), Frames(sound.size()));
         *early -= dropped;
-        if (!m_output.Write(sound.subspan(dropped.count())))
+        if ((m_fillsGaps && !FillGapBefore(*frame)) || !m_output.Write(sound.subspan(dropped.count())))
             return;
     }
-    if (m_output.WaitUntilQueued(0) && !CWinThread::StopRequested())
-        m_events.EndOfStream(m_decoder->HasFailed());
+    if (!m_output.WaitUntilQueued(0) || CWinThread::StopRequested())
+        return;
+    m_ended = true;
+    m_events.EndOfStream(m_decoder->HasFailed());
+}
+
+// False when the thread is asked to stop.
+bool AudioRenderer::FillGapBefore(const AVFrame& frame)
+{
+    const Frames written(m_output.FramesWritten() - m_framesBeforeCue);
+    const Frames gap = std::chrono::round<Frames>(m_decoder->TimeOf(frame).value_or(m_cuedAt) - m_cuedAt) - written;
+    const Frames shortest = written == Frames::zero() ? Frames::zero() : kShortestGap;
+    return gap <= shortest || gap > kLongestGap || m_output.Write(Sound(gap.count()));
 }
 
 }

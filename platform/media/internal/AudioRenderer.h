@@ -11,7 +11,8 @@ namespace media {
 // Keeps the wave output filled. Its position is what has been heard, not what has been decoded.
 class AudioRenderer : public Renderer {
 public:
-    AudioRenderer(std::unique_ptr<Decoder> decoder, EventQueue& events);
+    // Sound that has to stay in step with a picture gets its gaps filled with silence.
+    AudioRenderer(std::unique_ptr<Decoder> decoder, EventQueue& events, bool fillsGaps);
 
     void Cue(REFERENCE_TIME position) override;
     void SetRunning(bool running) override;
@@ -20,11 +21,17 @@ public:
 
     void SetVolume(int volume);
 
+    // From then on its position stands still.
+    bool HasEnded() const { return m_ended; }
+
 private:
     void Stream(REFERENCE_TIME from);
+    bool FillGapBefore(const AVFrame& frame);
 
     std::unique_ptr<Decoder> m_decoder;
     EventQueue& m_events;
+    const bool m_fillsGaps;
+    std::atomic<bool> m_ended = false;
     CWaveOut m_output;
     bool m_running = false;
     float m_gain = 1;

@@ -43,6 +43,7 @@ bool Decoder::OpenStream(AVMediaType type)
     m_codec.reset(avcodec_alloc_context3(codec));
     if (!m_codec || !m_packet || !m_frame || avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) < 0)
         return false;
+    m_codec->max_pixels = kMostPixels;
     m_codec->pkt_timebase = m_stream->time_base;
     return avcodec_open2(m_codec.get(), codec, nullptr) >= 0;
 }
@@ -92,6 +93,11 @@ void Decoder::Feed()
     else if (m_packet->stream_index == m_stream->index && m_packet->size > 0)
         avcodec_send_packet(m_codec.get(), m_packet.get());
     av_packet_unref(m_packet.get());
+}
+
+AVRational Decoder::PixelShape() const
+{
+    return av_guess_sample_aspect_ratio(m_demuxer.Format(), const_cast<AVStream*>(m_stream), m_frame.get());
 }
 
 std::optional<REFERENCE_TIME> Decoder::TimeOf(const AVFrame& frame) const

@@ -22,6 +22,9 @@ public:
     const AVFrame* NextFrame();
     std::optional<REFERENCE_TIME> TimeOf(const AVFrame& frame) const;
 
+    // Of a video stream: a pixel's width to its height, 0 when the file does not tell.
+    AVRational PixelShape() const;
+
     // Whether the end came because the file could no longer be read.
     bool HasFailed() const { return !m_demuxer.IsReadable(); }
 

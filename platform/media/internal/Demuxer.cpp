@@ -24,6 +24,18 @@ void IgnorePictures(AVFormatContext& format)
     }
 }
 
+// This decodes a little of each stream.
+bool ProbeStreams(AVFormatContext& format)
+{
+    std::vector<AVDictionary*> options(format.nb_streams);
+    for (AVDictionary*& limits : options)
+        av_dict_set_int(&limits, "max_pixels", kMostPixels, 0);
+    const bool probed = avformat_find_stream_info(&format, options.data()) >= 0;
+    for (AVDictionary*& limits : options)
+        av_dict_free(&limits);
+    return probed;
+}
+
 }
 
 Demuxer::Demuxer(CStringView path) : m_file(path)
@@ -50,7 +62,7 @@ bool Demuxer::OpenFormat(const char* nameHint)
         return false;
     m_format.reset(format);
     IgnorePictures(*format);
-    return avformat_find_stream_info(format, nullptr) >= 0;
+    return ProbeStreams(*format);
 }
 
 int Demuxer::Read(void* self, BYTE* buffer, int size)

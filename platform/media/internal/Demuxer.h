@@ -5,6 +5,9 @@
 
 namespace media {
 
+// Larger pictures are not decoded: a few bytes of a file can ask for more memory than the device has.
+inline constexpr int kMostPixels = 1920 * 1088;
+
 // FFmpeg's view of one file. It reads through CFile, and is given no way to open anything itself.
 class Demuxer {
 public:
