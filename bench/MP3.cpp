@@ -124,6 +124,18 @@ FIGURES(Playing)
     Report({"longest gap while the list scrolls", GapWhileScrolling(device), "ms", "budget", 1});
 }
 
+// Leaves out the libraries' pages, whose share changes with whatever else runs on the machine.
+double OwnMegabytes(const std::vector<int>& processIds)
+{
+    double kilobytes = 0;
+    for (const int id : processIds) {
+        const std::string summary = ReadText(fmt::format("/proc/{}/smaps_rollup", id));
+        for (const std::string_view field : {"Pss_Anon:", "Pss_Shmem:"})
+            kilobytes += std::stod(summary.substr(summary.find(field) + field.size()));
+    }
+    return kilobytes / 1024;
+}
+
 FIGURES(TrackChanges)
 {
     Device device;
@@ -140,7 +152,7 @@ FIGURES(TrackChanges)
             device.Post("QV_MP3", mp3::UM_PLAYING_BUTTON, mp3::CNowPlayingCtrl::kNext);
             device.Advance(1100);
         }
-        return MemoryMegabytes(AllProcessIds(device));
+        return OwnMegabytes(AllProcessIds(device));
     };
     const double warm = memoryAfter(70);
     Report({"memory after 1,001 more track changes", memoryAfter(1001), "MB", "after 70", warm, 1.05});

@@ -137,6 +137,15 @@ TEST_F(NowPlaying, ShowsEachTracksOwnPictureOrNone)
         device.Tap(kNext);
         device.Advance(1000);
     }
+
+    const fs::path temporary = device.State() / "windows/mp_temp.png";
+    EXPECT_EQ(ReadText(temporary), png);
+    fs::remove(temporary);
+    fs::create_directory(temporary);
+    device.Tap(kPrevious);
+    device.Tap(kPlay);
+    EXPECT_EQ(Pitch(), 400);
+    EXPECT_EQ(device.Look().Count(RGB(255, 0, 0), kArt), 0) << "a picture that cannot be written counts as none";
 }
 
 TEST_F(NowPlaying, NamesABadFileAndGoesOn)
