@@ -107,20 +107,21 @@ FIGURES(Playing)
     WriteFile(track, Generate("anoisesrc=d=60:c=pink:r=44100", "mp3", "-ac 2 -b:a 192k"));
     FillCard(device.Card(), 500);
 
-    // The difference of two runs leaves out what mpv needs to start, as the device's figure does.
-    const auto mpvFor = [&](int seconds) {
-        return CpuSecondsOf(
-            fmt::format("mpv --no-config --really-quiet --ao=null --length={} '{}'", seconds, track.string()));
-    };
-    const double mpv = (mpvFor(kSeconds + 1) - mpvFor(1)) / kSeconds * 100;
-
     device.BootBare({"--sd", device.Card(), "--clock", "real"});
     device.Start("MP3");
     std::this_thread::sleep_for(2s);
     device.Tap(300, 50);
-    std::this_thread::sleep_for(1s);
-    Report(
-        {"CPU while playing 192 kbit/s", CpuPercentOver(kSeconds, AllProcessIds(device)), "%", "mpv --ao=null", mpv});
+
+    // Both play at the same time, so that the machine's load weighs on them alike, and neither's start is counted.
+    const int mpv =
+        std::stoi(Shell(fmt::format("(mpv --no-config --ao=null --length={} '{}' >/dev/null 2>&1 & echo $!)",
+                                    kSeconds + 5, track.string()))
+                      .second);
+    std::this_thread::sleep_for(4s);
+    const double mpvBefore = CpuSeconds({mpv});
+    const double percent = CpuPercentOver(kSeconds, AllProcessIds(device));
+    const double mpvPercent = (CpuSeconds({mpv}) - mpvBefore) / kSeconds * 100;
+    Report({"CPU while playing 192 kbit/s", percent, "%", "mpv --ao=null", mpvPercent});
     Report({"longest gap while the list scrolls", GapWhileScrolling(device), "ms", "budget", 1});
 }
 
