@@ -9,8 +9,10 @@ namespace {
 
 constexpr CRect kTitleRect{13, 1, 193, 21};
 constexpr CRect kPositionRect{227, 1, 309, 21};
-constexpr CRect kFolderNameRect{15, 26, 211, 38};
-constexpr CRect kFileNameRect{15, 38, 211, 50};
+
+// The names end before the preview, on which they could not be read.
+constexpr CRect kFolderNameRect{15, 26, 184, 38};
+constexpr CRect kFileNameRect{15, 38, 184, 50};
 
 CStringView TextOf(Notice notice)
 {
