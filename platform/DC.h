@@ -16,6 +16,16 @@ inline constexpr UINT DT_BOTTOM = 0x08;
 inline constexpr UINT DT_WORDBREAK = 0x10;
 inline constexpr UINT DT_NOCLIP = 0x100;
 
+// A pen outlines a shape, inside its bounds, and a brush fills it. Without a colour, either draws nothing.
+struct CPen {
+    std::optional<COLORREF> colour;
+    int width = 1;
+};
+
+struct CBrush {
+    std::optional<COLORREF> colour;
+};
+
 // Draws into a bitmap in memory or, as a CClientDC, into a window. Everything is clipped to the target.
 class CDC {
 public:
@@ -34,6 +44,12 @@ public:
 
     // Averages when it reduces and interpolates when it enlarges.
     void StretchBlt(const CRect& to, const CBitmap& source, const CRect& from);
+
+    // With smooth edges. A line includes both its ends.
+    void Rectangle(const CRect& rect, const CPen& pen, const CBrush& brush) { RoundRect(rect, 0, pen, brush); }
+    void RoundRect(const CRect& rect, int radius, const CPen& pen, const CBrush& brush);
+    void Circle(const CRect& square, const CPen& pen, const CBrush& brush);
+    void Line(CPoint from, CPoint to, const CPen& pen);
 
     // On a transparent background.
     void DrawText(CStringView text, const CRect& rect, UINT format, const CFont& font, COLORREF colour);

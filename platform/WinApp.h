@@ -65,3 +65,17 @@ protected:
 private:
     std::optional<Frame> m_frame;
 };
+
+// The whole application of a program that only runs one dialog.
+template <class Dialog>
+class CDialogApp : public CWinApp {
+public:
+    using CWinApp::CWinApp;
+
+protected:
+    bool InitInstance() override
+    {
+        Dialog().DoModal();
+        return false;
+    }
+};

@@ -7,8 +7,10 @@
 #include "host/board/Timer.h"
 #include "host/board/TouchSensor.h"
 #include "host/board/TrafficReceiver.h"
+#include "host/board/Tuner.h"
 #include "host/board/UsbFunction.h"
 #include "host/board/VideoInput.h"
+#include "host/board/VideoPort.h"
 
 #include <list>
 
@@ -46,6 +48,8 @@ public:
     SerialPort com3{wiring, "COM3"};
 
     SerialPort com4{wiring, "COM4"};
+    Tuner tuner{wiring, com4, gpio, mixer, codec};
+    VideoPort videoPort{wiring, tuner};
 
 private:
     std::list<Terminal> m_terminals;
