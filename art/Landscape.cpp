@@ -85,7 +85,8 @@ Landscape& Landscape::Sky(double horizon, const std::vector<Colour>& colours)
 Landscape& Landscape::Glow(Spot centre, double radius, Colour colour, double opacity)
 {
     return Paint([&](cairo_t* cairo) {
-        FillDisc(cairo, centre, radius, {{colour, opacity}, {colour, opacity * 0.4}, {colour, opacity * 0.1}, {colour, 0}});
+        FillDisc(cairo, centre, radius,
+                 {{colour, opacity}, {colour, opacity * 0.4}, {colour, opacity * 0.1}, {colour, 0}});
     });
 }
 
@@ -113,7 +114,11 @@ Landscape& Landscape::Aurora(double height, Colour colour)
             const double length = Random(22, 38);
             const double light = 0.1 + 0.05 * std::sin(x / 13 + phase);
             UseFade(cairo, hem - length, hem,
-                    {{0x7A3CE0, 0}, {0x7A3CE0, light / 5}, {colour, light / 3}, {colour, light * 0.6}, {colour, light},
+                    {{0x7A3CE0, 0},
+                     {0x7A3CE0, light / 5},
+                     {colour, light / 3},
+                     {colour, light * 0.6},
+                     {colour, light},
                      {colour, 0}});
             cairo_rectangle(cairo, x, hem - length, 2, length);
             cairo_fill(cairo);
@@ -133,8 +138,8 @@ Landscape& Landscape::Ridge(double height, double swing, double roughness, Colou
         reach *= roughness;
         const auto at = [&](int i) { return line[std::clamp(i, 0, kSteps)]; };
         for (int i = half; i < kSteps; i += 2 * half)
-            line[i] = (9 * (at(i - half) + at(i + half)) - at(i - 3 * half) - at(i + 3 * half)) / 16 +
-                      Random(-reach, reach);
+            line[i] =
+                (9 * (at(i - half) + at(i + half)) - at(i - 3 * half) - at(i + 3 * half)) / 16 + Random(-reach, reach);
     }
     return Paint([&](cairo_t* cairo) {
         cairo_move_to(cairo, 0, 100);

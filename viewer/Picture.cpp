@@ -46,7 +46,9 @@ CBitmap Turned(const CBitmap& picture, Turn turn)
 // One of the tiles when a size is cut into that many columns and rows.
 CRect Tile(CSize whole, CSize tiles, CPoint tile)
 {
-    const auto edge = [](std::int64_t length, int index, int count) { return static_cast<int>(length * index / count); };
+    const auto edge = [](std::int64_t length, int index, int count) {
+        return static_cast<int>(length * index / count);
+    };
     return {edge(whole.cx, tile.x, tiles.cx), edge(whole.cy, tile.y, tiles.cy), edge(whole.cx, tile.x + 1, tiles.cx),
             edge(whole.cy, tile.y + 1, tiles.cy)};
 }

@@ -52,7 +52,10 @@ Landscape Lighthouse()
     for (int band = 0; band < 5; ++band) {
         const double top = 33 + band * 10;
         const double half = 3.2 + band * 0.6;
-        scene.Shape({{kAxis - half, top}, {kAxis + half, top}, {kAxis + half + 0.6, top + 10.1}, {kAxis - half - 0.6, top + 10.1}},
+        scene.Shape({{kAxis - half, top},
+                     {kAxis + half, top},
+                     {kAxis + half + 0.6, top + 10.1},
+                     {kAxis - half - 0.6, top + 10.1}},
                     band % 2 ? 0xC23B4B : 0xF6E3DA);
     }
     return scene.Shape({{kAxis + 1, 33}, {kAxis + 3.2, 33}, {kAxis + 6.2, 83}, {kAxis + 2, 83}}, kIron, 0.3)

@@ -68,8 +68,9 @@ void FullScreenArrow(const Gallery& gallery, const std::string& name, const std:
     constexpr Rect kWhole{0, 0, 36, 36};
     constexpr Point kCentre = kWhole.CenterPoint();
     gallery.Skin(name, Picture(kWhole.Size()).Fill(kWhole, kPanel).Icon(icon, kCentre, 30));
-    gallery.Skin(name + "_MASK",
-                 Picture(kWhole.Size()).Fill(kWhole, 0).Disc(kCentre, 17.5, 0xA0A0A0).Icon(icon, kCentre, 30, 0xE8E8E8));
+    gallery.Skin(
+        name + "_MASK",
+        Picture(kWhole.Size()).Fill(kWhole, 0).Disc(kCentre, 17.5, 0xA0A0A0).Icon(icon, kCentre, 30, 0xE8E8E8));
 }
 
 // Of whole pixels, as these lie on both plain and highlighted rows and a soft edge would suit only one.

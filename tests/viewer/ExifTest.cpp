@@ -77,7 +77,8 @@ TEST(Exif, FindsTheFirstOrientationThatCanBeReached)
         {"too many entries", Exif(Words{2} + Orientation(6)), 1},
         {"a ratio", Exif(Directory({0x0112, 5, 0, 1, 0, kSecond}) + Words{0, 13, 0, 2}), 6},
         {"a ratio of nothing", Exif(Directory({0x0112, 5, 0, 1, 0, kSecond}) + Words{0, 6, 0, 0}), 0},
-        {"a value in the next segment", Exif(Directory({0x0112, 5, 0, 1, 0, kSecond + 4})) + Segment(0xE2, {0, 6, 0, 1}), 1},
+        {"a value in the next segment",
+         Exif(Directory({0x0112, 5, 0, 1, 0, kSecond + 4})) + Segment(0xE2, {0, 6, 0, 1}), 1},
         {"bad entries", Exif(Directory(Words{0x0112, 13, 0, 1, 3, 0, 0x0112, 3, 2, 0, 0, 0} + Orientation(8))), 8},
     };
     for (const auto& [what, segments, orientation] : kCases)

@@ -9,7 +9,8 @@ using Life = ViewerFixture;
 
 TEST_F(Life, TheScanPassesOverSystemAndHiddenFoldersAndPrefersTheCard)
 {
-    for (const char* path : {"a.jpg", "Alps/0/x.jpg", "Alps/mapdata/x.jpg", ".old/in/x.jpg", "SYSTEM/x.jpg", "Docs/x.png", "z.jpg"})
+    for (const char* path :
+         {"a.jpg", "Alps/0/x.jpg", "Alps/mapdata/x.jpg", ".old/in/x.jpg", "SYSTEM/x.jpg", "Docs/x.png", "z.jpg"})
         Put(path, {});
     WriteFile(device.Stick() / "stick.bmp", Bmp({8, 8}, Plain(kBlue)));
     Open({"--usb", device.Stick()});

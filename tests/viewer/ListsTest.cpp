@@ -73,7 +73,8 @@ TEST_F(Lists, SettingsTakeEffectAndAreSavedByOkOnly)
         EXPECT_TRUE(device.Look().SameAs(before));
         EXPECT_FALSE(fs::exists(ConfigFile()));
         device.Tap(kMore);
-        for (int row = 1; const auto& [from, to] : {std::pair{"5 seconds", "10 seconds"}, {"yes", "no"}, {"no", "left"}}) {
+        for (int row = 1;
+             const auto& [from, to] : {std::pair{"5 seconds", "10 seconds"}, {"yes", "no"}, {"no", "left"}}) {
             EXPECT_TRUE(device.Shows(from, Row(row)));
             device.Tap(Row(row));
             EXPECT_TRUE(Highlights(to, row++));

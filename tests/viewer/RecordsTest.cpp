@@ -71,7 +71,7 @@ TEST(ListPlace, CentresTheHighlightAndPlacesTheThumb)
     const struct {
         ListPlace place;
         int top, length, offset;
-    } kCases[] = {{{5, 4}, 0, 173, 0},  {{6, 5}, 1, 144, 29},    {{20, 1}, 0, 43, 0},
+    } kCases[] = {{{5, 4}, 0, 173, 0},   {{6, 5}, 1, 144, 29},    {{20, 1}, 0, 43, 0},
                   {{20, 10}, 8, 43, 69}, {{20, 19}, 15, 43, 130}, {{100, 99}, 95, 12, 161}};
     for (const auto& [place, top, length, offset] : kCases)
         EXPECT_EQ(std::tuple(place.Top(), place.ThumbLength(), place.ThumbOffset()), std::tuple(top, length, offset));

@@ -57,7 +57,7 @@ TEST_F(Viewing, TheKeysWalkTheFocusRoundAndEnterActsOnIt)
     for (const Rect& item : {kBack, kMiddle, kMore, kPreview.Deflated(-1, -1), kUp, kDown, kLeft, kRight}) {
         device.Key("RIGHT");
         EXPECT_TRUE(Has(kFocusFill, item));
-        EXPECT_EQ(device.Look().Count(kFocusFill), device.Look().Count(kFocusFill, item.Deflated(-5, -5)));
+        EXPECT_EQ(device.Look().Count(kFocusFill), device.Look().Count(kFocusFill, item.Deflated(-5, -5) & kScreen));
     }
     EXPECT_TRUE(device.Look().SameAs(first));
 
