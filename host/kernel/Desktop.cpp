@@ -101,7 +101,11 @@ void Desktop::Stack(Window& window, Place place)
 {
     if (window.IsTopLevel() && window.layer != wire::Layer::Overlay && place != Place::Top)
         window.layer = place == Place::Topmost ? wire::Layer::Topmost : wire::Layer::Normal;
-    Rearrange(window, [&] { Insert(window, place != Place::Bottom); });
+    // Some programs put themselves in front every second, which mostly changes nothing.
+    const auto before = window.parent->children;
+    Insert(window, place != Place::Bottom);
+    if (window.parent->children != before)
+        Rearrange(window, [] {});
     if (place == Place::Bottom)
         PassOnActivation(window);
 }

@@ -128,16 +128,18 @@ void Device::PowerOff(const std::string& command)
 {
     if (m_host <= 0)
         return;
-    const int host = std::exchange(m_host, 0);
-    if (waitpid(host, nullptr, WNOHANG) == host)
-        throw std::runtime_error("the host has died");
     if (!expectsCrash && command == "poweroff") {
-        EXPECT_THAT(Log(), Not(testing::ContainsRegex("\\[host] .* (crashed|is dropped|is stuck)")));
+        EXPECT_THAT(Log(), Not(testing::ContainsRegex("\\[host] [^\n]* (crashed|is dropped|is stuck)")));
     }
     Ctl({command});
+    EXPECT_EQ(AwaitEnd(), 0) << "the host did not end cleanly";
+}
+
+int Device::AwaitEnd()
+{
     int status = 0;
-    waitpid(host, &status, 0);
-    EXPECT_EQ(status, 0) << "the host did not end cleanly";
+    waitpid(std::exchange(m_host, 0), &status, 0);
+    return status;
 }
 
 std::string Device::Ctl(const Words& words) const
@@ -162,6 +164,16 @@ void Device::Start(const std::string& program, const std::string& commandLine) c
     if (!fs::exists(System() / file) && fs::exists(BuildFolder() / "test-programs" / file))
         Install(program, System() / file);
     Ctl({"start", program.starts_with('\\') ? program : "\\ResidentFlash\\System\\" + file, commandLine});
+}
+
+testing::AssertionResult Device::PassesChecks(const std::string& program, const std::string& scenario)
+{
+    NewLog();
+    Start(program, scenario);
+    for (int second = 0; second < 60 && Runs(program); ++second)
+        Advance(1000);
+    const std::string log = NewLog();
+    return testing::AssertionResult(log.find("checks done") != log.npos && log.find("FAILED") == log.npos) << log;
 }
 
 std::vector<int> Device::ProcessIds(const std::string& program) const

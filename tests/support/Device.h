@@ -46,6 +46,7 @@ public:
     void PowerOff(const std::string& command = "poweroff");
     void PowerCut() { PowerOff("power-cut"); }
     int HostId() const { return m_host; }
+    int AwaitEnd(); // the host's status
 
     // Any command of `korvel ctl`; throws when the device refuses it.
     std::string Ctl(const Words& words) const;
@@ -66,6 +67,9 @@ public:
 
     // A name alone means \ResidentFlash\System\NAME.exe, where a test program of that name is put first.
     void Start(const std::string& program, const std::string& commandLine = {}) const;
+
+    // Runs a scenario of a test program (tests/programs/Checks.h) to its end, for up to a minute of device time.
+    testing::AssertionResult PassesChecks(const std::string& program, const std::string& scenario);
 
     // By the executable's name without ".exe".
     std::vector<int> ProcessIds(const std::string& program) const;

@@ -6,6 +6,11 @@
 
 namespace tests {
 
+fs::path SourceFolder()
+{
+    return SOURCE_FOLDER;
+}
+
 fs::path BuildFolder()
 {
     return BUILD_FOLDER;

@@ -8,6 +8,7 @@ namespace tests {
 
 namespace fs = std::filesystem;
 
+fs::path SourceFolder();
 fs::path BuildFolder();
 
 // Both create the folders on the way.

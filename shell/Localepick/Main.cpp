@@ -1,0 +1,6 @@
+#include "shell/Localepick/MainFrame.h"
+
+int WinMain(const CString& commandLine)
+{
+    return CFrameApp<localepick::CMainFrame>(u"Localepick").Run(commandLine);
+}

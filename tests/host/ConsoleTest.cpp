@@ -1,0 +1,175 @@
+#include "base/UniqueFd.h"
+#include "tests/support/Device.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tests {
+namespace {
+
+std::string Tool(const std::string& name, const fs::path& state)
+{
+    return fmt::format("{} --state {} ", (BuildFolder() / "bin" / name).string(), state.string());
+}
+
+void ExpectOneLineRefusal(const std::string& command, const std::string& reason)
+{
+    const auto [status, output] = Shell(command);
+    EXPECT_GT(status, 0) << command;
+    EXPECT_THAT(output, testing::MatchesRegex("korvel: [^\n]*" + reason + "[^\n]*\n")) << command;
+}
+
+TEST(Console, RefusesWhatItCannotDoInOneLine)
+{
+    Device device;
+    device.BootBare();
+    const TemporaryFolder other;
+    const std::string run = Tool("korvel-host", other.Path());
+    ExpectOneLineRefusal(run + "--loud", "--loud");
+    ExpectOneLineRefusal(run + "--scale 0", "scale");
+    ExpectOneLineRefusal(run + "--headless --sd /no/such/folder", "/no/such/folder");
+    ExpectOneLineRefusal(run + "--headless --set battery=full", "not a number");
+    ExpectOneLineRefusal(run + "--headless --serial COM1=/dev/null", "serial device");
+    ExpectOneLineRefusal(Tool("korvel-host", "/proc/korvel"), "cannot write");
+    ExpectOneLineRefusal(Tool("korvel-host", device.State()), "in use");
+    ExpectOneLineRefusal(Tool("korvel-ctl", other.Path()) + "ps", "no device is running");
+
+    const std::string ctl = Tool("korvel-ctl", device.State());
+    for (const auto& [command, reason] :
+         std::map<std::string, std::string>{{"dance", "unknown command"},
+                                            {"tap 1", "usage: tap X Y"},
+                                            {"tap 480 0", "0 to 479"},
+                                            {"key F25", "no key"},
+                                            {"set volume 3", "reading"},
+                                            {"post Nobody 1 0 0", "no window"},
+                                            {"start /bin/sh", "cannot start"},
+                                            {"screenshot /no/such/a.png", "cannot write"}})
+        ExpectOneLineRefusal(ctl + command, reason);
+    EXPECT_EQ(fs::status(device.State() / "control").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Console, WithoutADisplayItNamesTheWayOut)
+{
+    const TemporaryFolder state;
+    const auto [status, output] =
+        Shell("SDL_VIDEODRIVER=x11 DISPLAY= " + Tool("korvel-host", state.Path()) + "--sd none");
+    EXPECT_GT(status, 0);
+    EXPECT_THAT(output, HasSubstr("--headless"));
+}
+
+TEST(Console, NoWayOfEndingLeavesAnythingBehind)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
+        Device device;
+        device.Boot();
+        const UniqueFd menu(static_cast<int>(syscall(SYS_pidfd_open, device.ProcessIds("Homedeck").at(0), 0)));
+        kill(device.HostId(), signal);
+        EXPECT_EQ(device.AwaitEnd(), signal == SIGKILL ? SIGKILL : 0);
+
+        pollfd ended{menu.Get(), POLLIN, 0};
+        EXPECT_EQ(poll(&ended, 1, 30'000), 1);
+        const UniqueFd state(open(device.State().c_str(), O_DIRECTORY));
+        flock(state.Get(), LOCK_EX);
+        EXPECT_FALSE(fs::exists(device.State() / "control")) << signal;
+    }
+}
+
+TEST(State, ADamagedRegistryIsSetAsideAndRebuilt)
+{
+    Device device;
+    WriteFile(device.State() / "registry.db", std::string(8192, 'x'));
+    device.Boot();
+    EXPECT_TRUE(device.Runs("Homedeck"));
+    EXPECT_EQ(ReadText(device.State() / "registry.db.damaged"), std::string(8192, 'x'));
+}
+
+TEST(State, ANewBuildRefreshesTheSystemsFilesAndKeepsTheOwners)
+{
+    Device device;
+    WriteFile(device.System() / "info.txt", "of the old build");
+    WriteFile(device.System() / "MP3.cfg", "the owner's");
+    WriteFile(device.State() / "windows/left-over", "");
+    fs::remove(device.State() / "flash.installed");
+    device.Boot();
+    EXPECT_THAT(ReadText(device.System() / "info.txt"), HasSubstr("Korvel"));
+    EXPECT_EQ(ReadText(device.System() / "MP3.cfg"), "the owner's");
+    EXPECT_FALSE(fs::exists(device.State() / "windows/left-over"));
+}
+
+// A real X server, with real mouse and key events. It says on a pipe which display it has become.
+class Display {
+public:
+    Display() : m_server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 960x544x24 -nolisten tcp 2>/dev/null", "re"))
+    {
+        int number = 0;
+        if (std::fscanf(m_server, "%d %d", &m_id, &number) != 2)
+            throw std::runtime_error("cannot start Xvfb");
+        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1); // X11 and D-Bus keep their caches
+    }
+
+    ~Display()
+    {
+        kill(m_id, SIGTERM);
+        pclose(m_server);
+    }
+
+    // The dump's pixels come last.
+    static COLORREF At(Point point)
+    {
+        const std::string dump = Shell("xwd -root -silent").second;
+        return ToColour(ReadAt<Pixel>(AsBytes(dump), dump.size() - 4 * (960 * (544 - point.y) - point.x)));
+    }
+
+private:
+    FILE* m_server;
+    int m_id = 0;
+};
+
+// The X server and the window run by the machine's clock.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition())
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+    return true;
+}
+
+TEST(Console, TheWindowIsSharpAndIsWorkedByMouseAndKeyboardAtScaleTwo)
+{
+    const Display display;
+    Device device;
+    device.BootBare({"--scale", "2"});
+    device.Start("Puppet", "x=100 y=50 width=100 height=100 colour=0x00FF00");
+    EXPECT_TRUE(Eventually([] { return Display::At({200, 100}) == 0x00FF00; }));
+    EXPECT_EQ(Display::At({199, 100}), 0);
+
+    const auto hears = [&](const std::string& actions, const std::string& expected) {
+        EXPECT_EQ(Shell("xdotool " + actions).first, 0);
+        EXPECT_TRUE(Eventually([&] { return device.Log().find(expected) != std::string::npos; })) << actions;
+    };
+    hears("mousemove 221 101 click 1", "Puppet: 513 0 10\nPuppet: 514 0 10");
+    hears("search --name Korvel windowfocus --sync key F7", "Puppet: 256 118 1");
+    hears("key 1", "Puppet: 256 126 1");
+    hears("key Next", "Puppet: 1101 1 1");
+    hears("key p c", "Puppet: 537 32768 0");
+    EXPECT_EQ(device.Get("ac"), "0");
+
+    device.Start("Navigator", "without-registers"); // turns the backlight down
+    EXPECT_TRUE(Eventually([] { return Display::At({200, 100}) < 0x00A000; }));
+    EXPECT_EQ(device.Look().At({100, 50}), 0x00FF00);
+}
+
+}
+}
