@@ -36,7 +36,9 @@ Picture SoundTitle()
 
 Picture TouchBanner()
 {
-    return Opaque({480, 32}, kPanel).Icon("touch_app", {36, 16}, 22, kLight).Text("Touch Key Test", {114, 16}, 17, kLight);
+    return Opaque({480, 32}, kPanel)
+        .Icon("touch_app", {36, 16}, 22, kLight)
+        .Text("Touch Key Test", {114, 16}, 17, kLight);
 }
 
 // Icons and small print show blur and swapped colours; the grey steps show lost bits.
@@ -82,11 +84,11 @@ Picture RemoteControl(Colour keyFill)
         Rect face;
         const char* icon;
         double corner = 4;
-    } kKeys[] = {{{149, 105, 176, 119}, "expand_less"},    {{135, 121, 147, 143}, "chevron_left"},
-                 {{151, 122, 173, 143}, "check", 10},      {{178, 121, 190, 143}, "chevron_right"},
-                 {{149, 145, 176, 158}, "expand_more"},    {{129, 155, 146, 171}, "remove"},
-                 {{151, 165, 169, 180}, "add"},            {{125, 176, 145, 194}, "volume_off"},
-                 {{139, 58, 168, 87}, "menu", 14},         {{139, 36, 168, 54}, "power_settings_new", 9}};
+    } kKeys[] = {{{149, 105, 176, 119}, "expand_less"}, {{135, 121, 147, 143}, "chevron_left"},
+                 {{151, 122, 173, 143}, "check", 10},   {{178, 121, 190, 143}, "chevron_right"},
+                 {{149, 145, 176, 158}, "expand_more"}, {{129, 155, 146, 171}, "remove"},
+                 {{151, 165, 169, 180}, "add"},         {{125, 176, 145, 194}, "volume_off"},
+                 {{139, 58, 168, 87}, "menu", 14},      {{139, 36, 168, 54}, "power_settings_new", 9}};
     constexpr Rect kBody{110, 18, 208, 256};
     constexpr Rect kClose{290, 1, 319, 30};
 

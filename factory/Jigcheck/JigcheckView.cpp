@@ -150,7 +150,7 @@ void CJigcheckView::Highlight(WPARAM channels)
 {
     for (const auto& [id, channel] : {std::pair(kLeft, kLeftChannel), std::pair(kRight, kRightChannel)}) {
         auto& label = GetDlgItem<CStatic>(id);
-        channels & channel ? label.SetColours(look::kText, RGB(0, 0, 128)) : label.SetColours(look::kMuted);
+        channels& channel ? label.SetColours(look::kText, RGB(0, 0, 128)) : label.SetColours(look::kMuted);
     }
 }
 

@@ -55,7 +55,8 @@ void DrawCompass(CDC& dc, double course)
     for (const CStringView letter : {u"N", u"W", u"S", u"E"}) {
         const CPoint corner{static_cast<int>(55 + kSkyRadius * std::sin(Radians(course))),
                             static_cast<int>(50 - kSkyRadius * std::cos(Radians(course)))};
-        const CRect cell = Box(corner, kFont.GetTextExtent(letter));
+        const int lowest = kSkyViewRect.Height() - kFont.height;
+        const CRect cell = Box({corner.x, std::min(corner.y, lowest)}, kFont.GetTextExtent(letter));
         dc.FillSolidRect(cell, kChartBackground);
         dc.DrawText(letter, cell, DT_NOCLIP, kFont, kLineGrey);
         course += 90;

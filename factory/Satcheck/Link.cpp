@@ -79,6 +79,7 @@ CSerialPort CGpsLink::PrepareCommunication()
             DebugPrint("Exit CommPort Thread!! (0)\n");
             return {};
         }
+        DebugPrint("## Changing baudrate from {0} to {0}\n", kBaudRate); // all three models speak the one rate
     }
     DebugPrint("Try CreateCommPort Fail.\n");
     return {};

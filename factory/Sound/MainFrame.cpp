@@ -29,8 +29,8 @@ constexpr BitmapEntry kBitmaps[] = {{kTitleKey, 131}, {kButtonKey, 132}, {kButto
 // The type of a file's button is its row.
 constexpr int kExit = kRows;
 constexpr ButtonItem kButtons[] = {
-    {0, kNoImage, Box(100, 73, 280, 30)},  {1, kNoImage, Box(100, 108, 280, 30)},
-    {2, kNoImage, Box(100, 143, 280, 30)}, {3, kNoImage, Box(100, 178, 280, 30)},
+    {0, kNoImage, Box(100, 73, 280, 30)},        {1, kNoImage, Box(100, 108, 280, 30)},
+    {2, kNoImage, Box(100, 143, 280, 30)},       {3, kNoImage, Box(100, 178, 280, 30)},
     {kExit, kButtonKey, Box(190, 220, 100, 30)},
 };
 

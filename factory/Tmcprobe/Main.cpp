@@ -12,7 +12,8 @@ int PortNumber(const CString& commandLine)
     constexpr int kDefault = 3;
     const std::string text = ToUtf8(commandLine);
     int number = 0;
-    std::from_chars(text.data() + std::min(text.find_first_not_of(' '), text.size()), text.data() + text.size(), number);
+    std::from_chars(text.data() + std::min(text.find_first_not_of(' '), text.size()), text.data() + text.size(),
+                    number);
     return number > 0 ? number : kDefault;
 }
 

@@ -119,12 +119,12 @@ void CTouchPanel::DrawSide(CDC& dc, Side side) const
 // The black cell gets a light edge, or it would be lost on the dark background.
 void CTouchPanel::DrawLevelBar(CDC& dc, Side side) const
 {
-    for (int level = 0; level <= kTopLevel; ++level) {
-        const CRect cell = Box(kLevelColumn[side], 40 + 9 * (kTopLevel - level), kColumnWidth, 8);
-        if (level == m_levels[side])
-            dc.RoundRect(cell.Deflated(-3, -1), 3, {}, {look::kLight});
-        dc.RoundRect(cell, 2, {}, {level == m_levels[side] ? kBlack : kGrey});
-    }
+    const auto cell = [side](int level) {
+        return Box(kLevelColumn[side], 40 + 9 * (kTopLevel - level), kColumnWidth, 8);
+    };
+    for (int level = 0; level <= kTopLevel; ++level)
+        dc.RoundRect(cell(level), 2, {}, {kGrey});
+    dc.RoundRect(cell(m_levels[side]).Deflated(-2, -2), 4, {look::kLight, 2}, {kBlack});
 }
 
 }

@@ -13,7 +13,7 @@ struct Satellite {
 
 // In the order in which they are found. The first ones give the fix, and the last is too low to be heard.
 constexpr Satellite kSky[GpsReport::kSatellites] = {
-    {7, 72, 48, 44},  {19, 55, 205, 42}, {3, 41, 292, 40},  {28, 38, 118, 39}, {11, 27, 28, 36},
+    {7, 72, 48, 44},   {19, 55, 205, 42}, {3, 41, 292, 40},  {28, 38, 118, 39}, {11, 27, 28, 36},
     {22, 24, 162, 34}, {14, 19, 246, 31}, {31, 14, 325, 24}, {9, 11, 72, 19},   {26, 4, 140, 0},
 };
 constexpr std::size_t kUsed = 7;
