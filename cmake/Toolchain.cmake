@@ -33,5 +33,7 @@ if(KORVEL_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # Instrumentation defeats the flow analysis behind this warning.
         add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-maybe-uninitialized>)
+        # Asio has a fence that the thread sanitizer cannot see; the host does not rely on it.
+        add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-tsan>)
     endif()
 endif()

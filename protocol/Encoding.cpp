@@ -88,6 +88,12 @@ void serialize(Archive& archive, cereal::NameValuePair<T>& pair)
 }
 
 template <class Archive>
+void serialize(Archive& archive, Size& size)
+{
+    archive(size.cx, size.cy);
+}
+
+template <class Archive>
 void serialize(Archive& archive, Rect& rect)
 {
     archive(rect.left, rect.top, rect.right, rect.bottom);

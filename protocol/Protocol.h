@@ -3,6 +3,7 @@
 #include "base/UniqueFd.h"
 #include "protocol/BoardRequests.h"
 #include "protocol/SystemRequests.h"
+#include "protocol/VideoRequests.h"
 #include "protocol/WindowRequests.h"
 
 #include <optional>
@@ -23,6 +24,7 @@ using AnyRequest = std::variant<
     ShowWaitCursor, SetTimer, RegisterMessage, PostMessage, PostQuit, SendMessage, NextMessage,
 
     MapRegisters, WriteRegister, GetPowerStatus, OpenDevice, ControlDevice,
+    GetOverlayCaps, OpenVideoPort, StartVideo, StopVideo, PlaceVideo,
     ConfigurePort, ReadPort, WritePort, WaitPort, PurgePort,
     OpenSound, ControlSound, FlushSound, WaitSound, GetWaveVolume, SetWaveVolume, ReloadAudioSettings>;
 // clang-format on

@@ -60,6 +60,15 @@ struct PowerStatus {
     WIRE_FIELDS(external, percent)
 };
 
+struct OverlayCaps {
+    bool overlays = false;
+    bool videoMemory = false; // there is room for a surface
+    bool videoPort = false;
+    std::int32_t alignment = 0;
+    std::int32_t leastStretch = 0;
+    WIRE_FIELDS(overlays, videoMemory, videoPort, alignment, leastStretch)
+};
+
 struct ProcessEnd {
     bool normal = false; // it ended by itself: it neither crashed nor was terminated
     std::uint32_t code = 0;
@@ -93,7 +102,7 @@ struct Delivery {
     WIRE_FIELDS(kind, message, result)
 };
 
-using AnyReply =
-    std::variant<Done, Number, Data, Texts, Time, TimeZone, PowerStatus, ProcessEnd, ProcessList, Delivery>;
+using AnyReply = std::variant<Done, Number, Data, Texts, Time, TimeZone, PowerStatus, OverlayCaps, ProcessEnd,
+                              ProcessList, Delivery>;
 
 }

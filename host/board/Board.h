@@ -9,8 +9,10 @@
 #include "host/board/TouchSensor.h"
 #include "host/board/TrafficReceiver.h"
 #include "host/board/TrafficTuner.h"
+#include "host/board/Tuner.h"
 #include "host/board/UsbFunction.h"
 #include "host/board/VideoInput.h"
+#include "host/board/VideoPort.h"
 
 #include <list>
 
@@ -52,6 +54,8 @@ public:
     TrafficTuner trafficTuner{wiring, com3};
 
     SerialPort com4{wiring, "COM4"};
+    Tuner tuner{wiring, com4, gpio, mixer, codec};
+    VideoPort videoPort{wiring, tuner};
 
 private:
     std::list<Terminal> m_terminals;

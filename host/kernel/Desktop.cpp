@@ -140,7 +140,9 @@ void Desktop::PassOnActivation(const Window& from)
     if (from.id != m_foreground)
         return;
     const auto windows = TopLevelWindows();
-    const auto next = std::ranges::find_if(windows, [&](Window* other) { return other->visible && other != &from; });
+    // Neither a hidden window nor one that is parked off the screen is to get the keys.
+    const auto next =
+        std::ranges::find_if(windows, [&](Window* other) { return !other->area.IsEmpty() && other != &from; });
     ChangeFocus([&] { m_foreground = next == windows.end() ? 0 : (*next)->id; });
 }
 

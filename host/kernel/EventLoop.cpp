@@ -57,6 +57,7 @@ void EventLoop::Run()
     const auto keepRunning = asio::make_work_guard(m_context->io);
     while (m_context->io.run_one())
         afterEachEvent();
+    m_context->io.restart();
 }
 
 void EventLoop::Stop()

@@ -1,6 +1,7 @@
 #include "host/kernel/Input.h"
 
 #include "protocol/Messages.h"
+#include "protocol/Touch.h"
 
 namespace host {
 
@@ -10,7 +11,9 @@ void Input::Press(Point point)
         return;
     if (m_touching)
         return PostTouch(WM_MOUSEMOVE, point);
-    const Window* window = m_desktop.WindowAt(point);
+    m_calibration =
+        wire::TouchOffset(m_registry.GetNumber(u"HKLM\\" + std::u16string(wire::kTouchKey), wire::kTouchOffsetValue));
+    const Window* window = m_desktop.WindowAt(point + m_calibration);
     m_touching = window && window->TakesInput() ? window->id : 0;
     PostTouch(WM_LBUTTONDOWN, point);
     touched();
@@ -25,7 +28,7 @@ void Input::Release(Point point)
 void Input::PostTouch(unsigned message, Point point)
 {
     if (const Window* window = m_desktop.Find(m_touching.value_or(0))) {
-        const Point inside = point - window->Origin();
+        const Point inside = point + m_calibration - window->Origin();
         m_postOffice.Post({window->id, message, 0, (inside.x & 0xFFFF) | std::int64_t{inside.y & 0xFFFF} << 16});
     }
 }

@@ -32,7 +32,7 @@ public:
     PostOffice postOffice{scheduler, clock, desktop};
     WindowServer windowServer{scheduler, desktop, postOffice};
     Compositor compositor{loop, scheduler, desktop};
-    Input input{desktop, postOffice};
+    Input input{desktop, postOffice, registry};
     WallClock wallClock{scheduler, clock, registry};
     Processes processes{loop, scheduler, storage, log};
 

@@ -19,6 +19,7 @@ public:
     fs::path Windows() const { return m_path / "windows"; }
     fs::path RegistryFile() const { return m_path / "registry.db"; }
     fs::path RegistrySeeds() const { return m_image / "Registry"; }
+    fs::path BoardPictures() const { return m_image / "Board"; }
 
     // A small file of the host's own, which only the owner can read.
     Bytes Read(const std::string& name) const;

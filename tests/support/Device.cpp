@@ -60,8 +60,6 @@ Device::Device() : m_evidence(std::make_unique<Evidence>(*this))
     fs::create_directory(Card());
     fs::create_directory(Stick());
     WriteFile(System() / "language.ini", "[LANGUAGE]\r\nlanguage=2057\r\n");
-    if (!fs::exists(System() / "Startguard.exe"))
-        Install("Witness", System() / "Startguard.exe");
     testing::UnitTest::GetInstance()->listeners().Append(m_evidence.get());
 }
 

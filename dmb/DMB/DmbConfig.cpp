@@ -1,0 +1,40 @@
+#include "dmb/DMB/DmbConfig.h"
+
+#include "platform/File.h"
+
+namespace dmb {
+namespace {
+
+constexpr CStringView kPath = u"\\ResidentFlash\\System\\DMB.cfg";
+
+}
+
+void DmbConfig::Parse(ByteView file)
+{
+    Bytes record = BytesOf(*this);
+    std::copy_n(file.begin(), std::min(file.size(), record.size()), record.begin());
+    *this = ReadAt<DmbConfig>(record);
+    Clamp();
+}
+
+void DmbConfig::Clamp()
+{
+    firstValue = firstStep = std::clamp(firstStep, 0, kLoudest);
+    volumeValue = volumeStep = std::clamp(volumeStep, 0, kLoudest);
+}
+
+bool DmbConfig::Load()
+{
+    const auto file = ReadFile(kPath, sizeof *this);
+    if (file)
+        Parse(*file);
+    return file.has_value();
+}
+
+bool DmbConfig::Save()
+{
+    Clamp();
+    return ReplaceFile(kPath, BytesOf(*this));
+}
+
+}

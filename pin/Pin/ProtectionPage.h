@@ -1,0 +1,20 @@
+#pragma once
+
+#include "appkit/BrowserWnd.h"
+#include "appkit/Language.h"
+
+namespace pin {
+
+// The main list: the start-up lock, and changing the PIN.
+class ProtectionPage : public CBrowserWnd {
+public:
+    enum Button { kOkButton = 5, kBackButton = 6 };
+    enum Label { kTitle = 0, kClock = 2, kAddress = 3 };
+    enum Notification : UINT { kButtonReleased = 1064, kRowChosen = 1065 };
+
+    void Build(CWnd& frame, CBrowserPainter& painter, const CLanguageTexts& texts);
+    void ShowLock(bool on, const CLanguageTexts& texts);
+    void GreyOk(bool grey);
+};
+
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/Types.h"
+
+// Covers the screen, has five crosses touched in turn, and from then on corrects every touch by how far those
+// lay off. Touches that disagree with each other start it over; any key gives it up and changes nothing.
+void TouchCalibrate(CStringView title);

@@ -1,0 +1,190 @@
+#include "setting/SubmenuPage.h"
+
+#include "appkit/MediaFolders.h"
+#include "platform/File.h"
+#include "setting/Resets.h"
+#include "setting/SettingController.h"
+#include "setting/Skin.h"
+#include "setting/Trace.h"
+
+namespace setting {
+
+void SubmenuPage::Build(CWnd& frame)
+{
+    CreatePage(frame, kScreen, 1002, ListLayout(250, kListRow, {.buttonReleased = 1064, .listItem = 1065}));
+}
+
+void SubmenuPage::OnSlider(int steps)
+{
+    Trace("OnTouchSensor");
+    CListPage::OnSlider(steps);
+}
+
+void SubmenuPage::Open(Group group)
+{
+    m_group = group;
+    Read();
+    FocusList();
+    Lock(true);
+    Fill();
+    m_controller.ShowScreen(*this);
+}
+
+void SubmenuPage::Read()
+{
+    switch (m_group) {
+    case Group::Time: Model().ReadTimeZone(); break;
+    case Group::Display:
+    case Group::AutoNight: Model().ReadBacklight(); break;
+    case Group::Factory: Model().ReadUsbFunction(); break;
+    case Group::ClickSound: Model().ReadClickSound(); break;
+    case Group::Video: Model().ReadVideoFormat(); break;
+    }
+    m_usbFunctionBefore = Model().usbFunction;
+    m_bClickSoundBefore = Model().clickSound;
+}
+
+void SubmenuPage::Fill()
+{
+    RemoveAllItems();
+    for (const Row& row : Rows())
+        AppendItem({row.text});
+    Redraw(false, kList);
+    SetText(kTitle, Text(Title()));
+}
+
+void SubmenuPage::OnRow(int row)
+{
+    Rows()[row].choose();
+    SetItemText(row, Rows()[row].text);
+}
+
+void SubmenuPage::OnBack()
+{
+    if (m_group == Group::Time) {
+        Model().ReadTimeZone();
+    } else if (m_group == Group::Display || m_group == Group::AutoNight) {
+        m_controller.ApplyDayNightBrightness(true);
+    } else if (m_group == Group::ClickSound) {
+        Model().clickSound = m_bClickSoundBefore;
+        Model().WriteClickSound();
+    }
+    m_controller.ShowScreen(m_controller.pages.menu);
+}
+
+void SubmenuPage::OnOk()
+{
+    switch (m_group) {
+    case Group::Time:
+        Model().WriteTimeZone();
+        m_controller.UpdateClock();
+        break;
+    case Group::Display:
+        Model().WriteBrightness();
+        m_controller.ApplyDayNightBrightness(false);
+        break;
+    case Group::AutoNight:
+        Model().WriteNightFlags();
+        m_controller.ApplyDayNightBrightness(false);
+        break;
+    case Group::Factory:
+        if (Model().usbFunction == UsbFunction::Mtp && !GetFileAttributes(kCardRoot))
+            return RefuseMtp();
+        Model().WriteUsbFunction();
+        break;
+    case Group::ClickSound: Model().WriteClickSound(); break;
+    case Group::Video: Model().WriteVideoFormat(); break;
+    }
+    m_controller.ShowScreen(m_controller.pages.menu);
+}
+
+void SubmenuPage::RefuseMtp()
+{
+    Model().usbFunction = m_usbFunctionBefore;
+    Trace("old mtp = {}", static_cast<int>(m_usbFunctionBefore));
+    Fill();
+    Lock(true);
+    m_controller.pages.message.Tell(kMtpNeedsCardMessage);
+}
+
+Slot SubmenuPage::Title() const
+{
+    constexpr Slot kTitles[] = {kTimeText, kDisplayText, kFactoryText, kDayNightText, kClickSoundText, kVideoText};
+    return kTitles[static_cast<int>(m_group)];
+}
+
+std::vector<SubmenuPage::Row> SubmenuPage::Rows()
+{
+    switch (m_group) {
+    case Group::Time: return TimeRows();
+    case Group::Display: return DisplayRows();
+    case Group::Factory: return FactoryRows();
+    case Group::AutoNight: return AutoNightRows();
+    case Group::ClickSound:
+        return {ToggleRow(kClickSoundText, Model().clickSound, Text(kOnText), Text(kOffText),
+                          [this] { Model().WriteClickSound(); })};
+    case Group::Video:
+        return {ChoiceRow(Format("{}: {}", Text(kVideoStandardText), NameOf(Model().videoStandard)), Choice::Video)};
+    }
+    return {};
+}
+
+std::vector<SubmenuPage::Row> SubmenuPage::TimeRows()
+{
+    const TimeZoneRow* zone = Model().Zone();
+    return {ChoiceRow(Text(kTimeZoneText) + (zone ? u": " + OffsetText(zone->bias) : u""), Choice::Zone),
+            ToggleRow(kDaylightSavingText, Model().daylightSaving, Text(kOnText), Text(kOffText)),
+            ToggleRow(kTimeFormatText, Model().twentyFourHours, u"24h", u"12h")};
+}
+
+std::vector<SubmenuPage::Row> SubmenuPage::DisplayRows()
+{
+    return {ChoiceRow(Format("{}: {}", Text(kDayLevelText), Model().backlight.dayLevel), Choice::DayLevel),
+            ChoiceRow(Format("{}: {}", Text(kNightLevelText), Model().backlight.nightLevel), Choice::NightLevel)};
+}
+
+std::vector<SubmenuPage::Row> SubmenuPage::FactoryRows()
+{
+    using enum ConfirmPage::Question;
+    auto& pages = m_controller.pages;
+    const auto resetNavigation = [&pages] {
+        IsNavigationRunning() ? pages.message.Tell(kNavigationRunsMessage) : pages.question.Ask(NavigationReset);
+    };
+    return {{Text(kResetNavigationText), resetNavigation},
+            {Text(kResetMultimediaText), [&pages] { pages.question.Ask(MultimediaReset); }},
+            ChoiceRow(Format("USB: {}", NameOf(Model().usbFunction)), Choice::Usb)};
+}
+
+std::vector<SubmenuPage::Row> SubmenuPage::AutoNightRows()
+{
+    BacklightSettings& backlight = Model().backlight;
+    const auto preview = [this, &backlight] {
+        Trace("autonight={:d}, manual={:d}", backlight.autoNight, backlight.nightMode);
+        m_controller.ApplyDayNightBrightness(false);
+    };
+    return {ToggleRow(kAutoNightText, backlight.autoNight, Text(kAutoNightOnText), Text(kAutoNightOffText), preview),
+            ToggleRow(kNightModeText, backlight.nightMode, Text(kOnText), Text(kOffText), preview)};
+}
+
+SubmenuPage::Row SubmenuPage::ChoiceRow(CString text, Choice choice)
+{
+    const auto open = [this, choice] {
+        Lock(false);
+        m_controller.pages.options.Open(choice);
+    };
+    return {std::move(text), open};
+}
+
+SubmenuPage::Row SubmenuPage::ToggleRow(Slot label, bool& flag, CStringView on, CStringView off,
+                                        std::function<void()> then)
+{
+    const auto toggle = [this, &flag, then = std::move(then)] {
+        Lock(false);
+        flag = !flag;
+        if (then)
+            then();
+    };
+    return {Format("{}: {}", Text(label), flag ? on : off), toggle};
+}
+
+}
