@@ -33,7 +33,7 @@ protected:
 struct ShippedProgram {
     std::string name; // as the executable is spelt
     Rect button;
-    std::string text;     // on its first screen
+    std::string text;     // on its first screen, unless that is all pictures
     int milliseconds = 0; // until that shows
 };
 
@@ -45,6 +45,8 @@ const ShippedProgram kShippedPrograms[] = {
     {"Jigcheck", Units(7, 100, 79, 23), "LINEOUT TEST"},
     {"Sound", Units(96, 100, 79, 23), "Sample wave file 4"},
     {"Beamcheck", Units(7, 126, 79, 23), ""},
+    {"Tunerflash", Units(185, 22, 79, 23), "DMB 펌웨어 업데이트", 5000},
+    {"DMB", Units(185, 48, 38, 23), "", 3200},
 };
 
 class FromTheMenu : public FactoryMenu, public testing::WithParamInterface<ShippedProgram> {};
