@@ -42,6 +42,7 @@ public:
     void ResetPressState();                                                 // without drawing
 
     bool HasList() const { return m_layout.list.has_value(); }
+    bool IsListShown() const { return HasList() && m_bListShown; }
     bool ShowList(bool show); // without drawing
     void AddItem(CBrowserItem item);
     void AppendItem(CBrowserItem item); // without drawing
@@ -82,7 +83,6 @@ private:
         int imageSet = 0;
     };
 
-    bool IsListShown() const { return HasList() && m_bListShown; }
     bool IsUsable(const BrowserButton& button) const { return button.listAction == ListAction::None || IsListShown(); }
     bool CanDraw() const { return !m_bFrozen && m_layout.painter; }
     void Notify(UINT message, WPARAM wParam, LPARAM lParam = 0) const;

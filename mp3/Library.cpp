@@ -1,0 +1,51 @@
+#include "mp3/Library.h"
+
+#include "appkit/MediaFolders.h"
+
+namespace mp3 {
+namespace {
+
+CString OrElse(const CString& text, CStringView fallback)
+{
+    return text.empty() ? CString(fallback) : text;
+}
+
+void AddFile(CLibrary& library, const CString& folder, const CString& name)
+{
+    if (name.ends_with(u".wpl") || name.ends_with(u".WPL"))
+        library.playlists.push_back({name, folder});
+    else if (TypeOf(name) != TrackType::Other && folder.size() + name.size() < kLongestMediaPath)
+        library.AddTrack(folder, name, CTagFile(folder + u'\\' + name).Read());
+}
+
+}
+
+CLibrary CLibrary::Scan()
+{
+    CLibrary library;
+    for (const CStringView root : {kCardRoot, kStickRoot})
+        WalkMediaFolders(CString(root), std::bind_front(AddFile, std::ref(library)));
+    std::ranges::stable_sort(library.playlists, [](const TrackRecord& a, const TrackRecord& b) {
+        return CompareNoCase(a.name, b.name) < 0;
+    });
+    return library;
+}
+
+void CLibrary::AddTrack(const CString& folder, const CString& name, const CTrackTags& tags)
+{
+    const CString album = OrElse(tags.album, kUnknownAlbum);
+    tracks.push_back({.name = tags.title.empty() ? TidyName(name) : tags.title,
+                      .path = folder + u'\\' + name,
+                      .type = TypeOf(name),
+                      .albumUnknown = EqualsNoCase(album, kUnknownAlbum),
+                      .albumId = albums.FindOrAdd(album, artists.FindOrAdd(OrElse(tags.artist, kUnknownArtist))),
+                      .genreId = genres.FindOrAdd(OrElse(tags.genre, kUnknownGenre))});
+}
+
+const NameEntry* CLibrary::ArtistOf(const TrackRecord& track) const
+{
+    const NameEntry* album = albums.FindById(track.albumId);
+    return album ? artists.FindById(album->parent) : nullptr;
+}
+
+}

@@ -1,0 +1,104 @@
+#include "platform/media/internal/VideoRenderer.h"
+
+namespace media {
+namespace {
+
+using namespace std::chrono_literals;
+
+// For the last picture, and for one that comes without a time.
+constexpr REFERENCE_TIME kUsualPeriod = 40ms;
+
+// Pictures later than this are passed over to catch up, but the screen never stands still for long.
+constexpr REFERENCE_TIME kTooLate = 50ms;
+constexpr REFERENCE_TIME kLongestStill = 500ms;
+
+constexpr REFERENCE_TIME kLongestWait = 1s;
+
+}
+
+VideoRenderer::VideoRenderer(std::unique_ptr<Decoder> decoder, EventQueue& events, CWnd& owner,
+                             const AudioRenderer* sound)
+    : m_decoder(std::move(decoder)), m_events(events), m_sound(sound), m_scaler(owner.GetClientRect().Size())
+{
+    m_window.Create(u"Video", WS_CHILD | WS_VISIBLE | WS_EX_OVERLAY, owner.GetClientRect(), &owner);
+}
+
+void VideoRenderer::Cue(REFERENCE_TIME position)
+{
+    m_clock.Set(position);
+    m_thread = CWinThread([this, position] { Stream(position); });
+}
+
+void VideoRenderer::SetRunning(bool running)
+{
+    m_clock.SetRunning(running);
+    m_runChanged.SetEvent();
+}
+
+void VideoRenderer::Halt()
+{
+    m_clock.SetRunning(false);
+    m_thread.Stop();
+}
+
+void VideoRenderer::Stream(REFERENCE_TIME from)
+{
+    m_decoder->Seek(from);
+    REFERENCE_TIME time = from;
+    std::optional<REFERENCE_TIME> shown;
+    while (const AVFrame* frame = m_decoder->NextFrame()) {
+        time = TimeOf(*frame, time);
+        const bool beforeCue = time + kUsualPeriod <= from;
+        const bool late = shown && time + kTooLate < m_clock.Now() && time < *shown + kLongestStill;
+        if (beforeCue || late)
+            continue;
+        const CRect place = m_scaler.Convert(*frame, m_decoder->PixelShape());
+        // The first one does not wait, so that a seek shows while paused too.
+        if (shown && !WaitUntil(time))
+            return;
+        Show(place);
+        shown = time;
+    }
+    if (WaitUntil(time + kUsualPeriod))
+        m_events.EndOfStream(m_decoder->HasFailed());
+}
+
+// A damaged time must not hold the video up beyond its end.
+REFERENCE_TIME VideoRenderer::TimeOf(const AVFrame& frame, REFERENCE_TIME previous) const
+{
+    const auto time = m_decoder->TimeOf(frame);
+    const REFERENCE_TIME duration = m_decoder->Duration();
+    const bool plausible = time && (duration == 0s || *time <= duration + kLongestWait);
+    return plausible ? *time : previous + kUsualPeriod;
+}
+
+// False when the thread is asked to stop.
+bool VideoRenderer::WaitUntil(REFERENCE_TIME time)
+{
+    while (!CWinThread::StopRequested()) {
+        if (!m_clock.IsRunning()) {
+            WaitForSingleObject(m_runChanged);
+            continue;
+        }
+        if (m_sound && !m_sound->HasEnded())
+            m_clock.Set(m_sound->Position());
+        const REFERENCE_TIME left = time - m_clock.Now();
+        if (left <= 0s)
+            return true;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(left, kLongestWait));
+        if (!WaitForSingleObject(m_runChanged, wait.count()) && wait >= left)
+            break;
+    }
+    return !CWinThread::StopRequested();
+}
+
+void VideoRenderer::Show(const CRect& place)
+{
+    CClientDC dc(m_window);
+    if (std::exchange(m_place, place) != place)
+        dc.FillSolidRect(m_window.GetClientRect(), RGB(0, 0, 0));
+    dc.BitBlt(place, m_scaler.Pixels(), {});
+    GdiFlush();
+}
+
+}
