@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -41,6 +42,15 @@ T ReadAt(ByteView bytes, std::size_t offset = 0)
     if (offset < bytes.size())
         std::memcpy(raw, bytes.data() + offset, std::min(sizeof raw, bytes.size() - offset));
     return std::bit_cast<T>(raw);
+}
+
+// A stored record. One that is cut short gives the bytes it has, and the others stay as they are.
+template <class T>
+T ReadOver(T record, ByteView stored)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::copy_n(stored.begin(), std::min(stored.size(), sizeof record), reinterpret_cast<std::uint8_t*>(&record));
+    return record;
 }
 
 template <class T>

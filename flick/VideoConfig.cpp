@@ -29,9 +29,7 @@ bool VideoConfig::Load()
 // A short file leaves the fields beyond its end as they were.
 bool VideoConfig::Decode(ByteView file)
 {
-    Bytes bytes = Encode();
-    std::copy_n(file.begin(), std::min(file.size(), bytes.size()), bytes.begin());
-    const auto record = ReadAt<Record>(bytes);
+    const Record record = ReadOver(ReadAt<Record>(Encode()), file);
     SetVideoLevel(record.videoLevel);
     SetAvInLevel(record.avInLevel);
     return AsText(file).starts_with(kMagic);

@@ -1,6 +1,7 @@
 #include "mp3/AlbumArt.h"
 
 #include "appkit/Jpeg.h"
+#include "appkit/PictureMemory.h"
 #include "platform/DC.h"
 #include "platform/File.h"
 #include "platform/Process.h"
@@ -11,13 +12,6 @@ namespace mp3 {
 namespace {
 
 constexpr COLORREF kPanel = RGB(0x15, 0x23, 0x3F);
-
-bool FitsMemory(CSize size, std::size_t freeMemory)
-{
-    constexpr std::uint64_t kReserve = 256 << 10;
-    const std::uint64_t stride = (static_cast<std::uint64_t>(size.cx) * 24 + 31) / 32 * 4;
-    return stride * size.cy + kReserve <= freeMemory;
-}
 
 Pixel OverPanel(Pixel pixel)
 {
@@ -35,7 +29,7 @@ CBitmap DecodePngArt(ByteView file, std::size_t freeMemory)
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
         return {};
     const CSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
-    if (!FitsMemory(size, freeMemory))
+    if (!FitsInMemory(size, freeMemory))
         return {};
 
     const CBitmap picture(size);
@@ -51,7 +45,7 @@ CBitmap DecodePngArt(ByteView file, std::size_t freeMemory)
 CBitmap DecodeJpegArt(ByteView file, std::size_t freeMemory)
 {
     const auto size = ReadJpegSize(file);
-    return size && FitsMemory(*size, freeMemory) ? DecodeJpeg(file, kArtSize) : CBitmap();
+    return size && FitsInMemory(*size, freeMemory) ? DecodeJpeg(file, kArtSize) : CBitmap();
 }
 
 }

@@ -6,9 +6,7 @@ namespace mp3 {
 
 Mp3Config Mp3Config::Parse(ByteView file)
 {
-    Bytes bytes = BytesOf(Mp3Config());
-    std::copy_n(file.begin(), std::min(file.size(), bytes.size()), bytes.begin());
-    auto config = ReadAt<Mp3Config>(bytes);
+    Mp3Config config = ReadOver(Mp3Config(), file);
     if (config.volume < 0 || config.volume > kLoudest)
         config.volume = kLoudest;
     if (!IsPreset(config.preset))

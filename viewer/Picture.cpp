@@ -1,6 +1,7 @@
 #include "viewer/Picture.h"
 
 #include "appkit/Jpeg.h"
+#include "appkit/PictureMemory.h"
 #include "appkit/Skin.h"
 #include "platform/File.h"
 #include "platform/Process.h"
@@ -83,13 +84,6 @@ CSize FitSize(CSize picture, CSize room)
     if (height * room.cx < width * room.cy)
         return {room.cx, std::max(static_cast<int>(height * room.cx / width), 1)};
     return {std::max(static_cast<int>(width * room.cy / height), 1), room.cy};
-}
-
-bool FitsInMemory(CSize picture, std::size_t freeMemory)
-{
-    constexpr std::uint64_t kReserve = 256 << 10;
-    const std::uint64_t bytesPerRow = (std::uint64_t{24} * picture.cx + 31) / 32 * 4;
-    return bytesPerRow * picture.cy + kReserve <= freeMemory;
 }
 
 Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory)

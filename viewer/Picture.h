@@ -23,8 +23,6 @@ struct PictureRequest {
 // In its own proportions, never enlarged, and at least one pixel each way.
 CSize FitSize(CSize picture, CSize room);
 
-bool FitsInMemory(CSize picture, std::size_t freeMemory);
-
 // Decodes, reduces and turns. What is too large for the free memory is refused by its header.
 Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory);
 Picture LoadPicture(CStringView path, const PictureRequest& request);

@@ -11,9 +11,7 @@ constexpr CStringView kPath = u"\\ResidentFlash\\System\\DMB.cfg";
 
 void DmbConfig::Parse(ByteView file)
 {
-    Bytes record = BytesOf(*this);
-    std::copy_n(file.begin(), std::min(file.size(), record.size()), record.begin());
-    *this = ReadAt<DmbConfig>(record);
+    *this = ReadOver(*this, file);
     Clamp();
 }
 

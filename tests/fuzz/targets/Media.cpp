@@ -1,13 +1,14 @@
+#include "art/jpeg/JpegWriter.h"
 #include "base/Volume.h"
 #include "mp3/AlbumArt.h"
 #include "mp3/Playlist.h"
 #include "mp3/TrackTags.h"
 #include "tests/fuzz/Target.h"
+#include "tests/support/Music.h"
 #include "viewer/Exif.h"
 #include "viewer/Picture.h"
 
-#include <cstdio>
-#include <jpeglib.h>
+#include <numeric>
 #include <png.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -28,26 +29,9 @@ Bytes operator+(Bytes first, const Bytes& second)
 
 Bytes Jpeg()
 {
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct info{.err = jpeg_std_error(&errors)};
-    jpeg_create_compress(&info);
-    Bytes file(4096);
-    unsigned char* buffer = file.data();
-    unsigned long size = file.size();
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = info.image_height = kSide;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    for (Bytes row(3 * kSide, 200); info.next_scanline < kSide; row[info.next_scanline] = 0) {
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    file.resize(size);
-    return file;
+    Bytes samples(3 * kSide * kSide);
+    std::iota(samples.begin(), samples.end(), 0);
+    return art::EncodeJpeg({kSide, kSide}, samples);
 }
 
 Bytes Png()
@@ -60,26 +44,11 @@ Bytes Png()
     return file;
 }
 
-// A size as four big-endian digits of that many bits.
-Bytes Id3Size(std::size_t size, int bits)
+Bytes Id3Tag(const std::string& mimeType, const Bytes& picture)
 {
-    Bytes digits;
-    for (const int place : {3, 2, 1, 0})
-        digits.push_back(size >> bits * place & ((1 << bits) - 1));
-    return digits;
-}
-
-Bytes Id3Frame(std::string_view id, const Bytes& body)
-{
-    return Seed(id) + Id3Size(body.size(), 8) + Bytes(2) + body;
-}
-
-Bytes Id3Tag(std::string_view mimeType, const Bytes& picture)
-{
-    const Bytes frames = Id3Frame("TIT2", Seed("\0Title"sv)) + Id3Frame("TPE1", Seed("\1\xFF\xFEx\0\x59\x01"sv)) +
-                         Id3Frame("TALB", {0}) + Id3Frame("TCON", Seed("\0(13)"sv)) +
-                         Id3Frame("APIC", Bytes{0} + Seed(mimeType) + Bytes{0, 3, 0} + picture);
-    return Seed("ID3\3\0\0"sv) + Id3Size(frames.size(), 7) + frames;
+    return Seed(tests::Id3Tag(tests::Id3Text("TIT2", "Píseň") + tests::Id3Frame("TPE1", "\1\xFF\xFE\x59\1") +
+                              tests::Id3Text("TALB", "") + tests::Id3Text("TCON", "(13)") +
+                              tests::Id3Picture(mimeType, std::string(AsText(picture)))));
 }
 
 const Target kTags(
