@@ -10,6 +10,9 @@ using Until = wire::NextMessage::Until;
 
 LRESULT Deliver(const wire::Message& message)
 {
+    // A window makes these two itself, once each; from anyone else they would run its set-up or clean-up again.
+    if (message.number == WM_CREATE || message.number == WM_DESTROY)
+        return 0;
     CWnd* window = CWnd::FromHandle(message.window);
     return window ? window->WindowProc(message.number, message.wParam, message.lParam) : 0;
 }

@@ -20,7 +20,7 @@ using AnyRequest = std::variant<
     OpenStoragePage, OpenVolume, OpenKey, QueryValue, SetValue, ListSubkeys, FlushRegistry,
 
     CreateWindow, DestroyWindow, MoveWindow, StackWindow, ShowWindow, EnableWindow, ShapeWindow,
-    SetCaption, GetCaption, FindWindow, SetForeground, GetForeground, SetFocus, Damage, SetPaintDue,
+    SetCaption, GetCaption, FindWindow, SetForeground, GetForeground, SetFocus, SetOwner, Damage, SetPaintDue,
     ShowWaitCursor, SetTimer, RegisterMessage, PostMessage, PostQuit, SendMessage, NextMessage,
 
     MapRegisters, WriteRegister, GetPowerStatus, OpenDevice, ControlDevice,

@@ -53,6 +53,13 @@ struct EnableWindow {
     WIRE_FIELDS(window, enabled)
 };
 
+struct SetOwner { // a dialog stays in front of its owner, and is activated in its place
+    using Reply = Done;
+    WindowId window;
+    WindowId owner;
+    WIRE_FIELDS(window, owner)
+};
+
 struct ShapeWindow {
     using Reply = Done;
     WindowId window;
