@@ -33,7 +33,12 @@ void Gallery::SkinButton(const std::string& name, const StatePicture& picture) c
 
 void Gallery::BuiltIn(const std::string& program, int id, const Picture& picture) const
 {
-    Write(m_builtIn / program / (std::to_string(id) + ".bmp"), picture.ToBmp());
+    BuiltInFile(program, id, picture.ToBmp());
+}
+
+void Gallery::BuiltInFile(const std::string& program, int id, ByteView bmpFile) const
+{
+    Write(m_builtIn / program / (std::to_string(id) + ".bmp"), bmpFile);
 }
 
 void Gallery::BuiltInButton(const std::string& program, int firstId, const StatePicture& picture) const

@@ -22,6 +22,7 @@ public:
 
     // To be linked into the program; its korvel_program() lists the ids. A button takes three ids in a row.
     void BuiltIn(const std::string& program, int id, const Picture& picture) const;
+    void BuiltInFile(const std::string& program, int id, ByteView bmpFile) const;
     void BuiltInButton(const std::string& program, int firstId, const StatePicture& picture) const;
 
     // Any file, by its path in the image: "Windows/...", "ResidentFlash/..." or "Card/...".

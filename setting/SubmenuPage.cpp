@@ -63,6 +63,7 @@ void SubmenuPage::OnBack()
 {
     if (m_group == Group::Time) {
         Model().ReadTimeZone();
+        m_controller.UpdateClock(); // it may have been redrawn in the format that is now dropped
     } else if (m_group == Group::Display || m_group == Group::AutoNight) {
         m_controller.ApplyDayNightBrightness(true);
     } else if (m_group == Group::ClickSound) {

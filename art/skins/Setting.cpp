@@ -26,8 +26,9 @@ const Collection kSetting([](const Gallery& gallery) {
             return Picture({94, 75}).Rounded(face, FillOf(state), 12).Icon(kTiles[i].icon, face.CenterPoint(), 40);
         });
     }
+    // Not the plain arrow: that is at the bar's other end, and leaves the settings.
     gallery.SkinButton("Setting/btn_bottom-right-back",
-                       [](State state) { return BarButton(kBarRight, FillOf(state), "arrow_back"); });
+                       [](State state) { return BarButton(kBarRight, FillOf(state), "first_page"); });
     gallery.SkinButton("Setting/btn_set-list", ListRow);
 });
 

@@ -140,9 +140,12 @@ void CDmbControl::ApplyStoredVolume()
     m_config.Save();
 }
 
-void CDmbControl::RestoreFullVolume() const
+// The end of an announcement that is still running would never reach us, and the next start would stay silent.
+void CDmbControl::HandBackSound() const
 {
-    if (!m_bVoiceGuidance)
+    if (m_bVoiceGuidance)
+        KORVEL_SetDMBMute(false);
+    else
         KORVEL_SetVolume(DmbConfig::kLoudest);
 }
 

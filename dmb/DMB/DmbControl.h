@@ -30,7 +30,7 @@ public:
 
     // The device's volume is the television's while it runs, except while the navigation speaks.
     void ApplyStoredVolume();
-    void RestoreFullVolume() const;
+    void HandBackSound() const;
     void SetVoiceGuidance(bool active);
 
 private:

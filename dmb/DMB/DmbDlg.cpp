@@ -90,7 +90,7 @@ void CDmbDlg::OnDestroy()
     API_SetDMBChannel(false);
     if (m_applicationReady)
         m_applicationReady->SetEvent();
-    m_control.RestoreFullVolume();
+    m_control.HandBackSound();
     KORVEL_DeInit();
 }
 

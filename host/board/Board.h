@@ -2,11 +2,13 @@
 
 #include "host/board/AudioDriver.h"
 #include "host/board/Backlight.h"
+#include "host/board/GpsReceiver.h"
 #include "host/board/Microcontroller.h"
 #include "host/board/Terminal.h"
 #include "host/board/Timer.h"
 #include "host/board/TouchSensor.h"
 #include "host/board/TrafficReceiver.h"
+#include "host/board/TrafficTuner.h"
 #include "host/board/Tuner.h"
 #include "host/board/UsbFunction.h"
 #include "host/board/VideoInput.h"
@@ -41,11 +43,15 @@ public:
     VideoInput videoInput{wiring};
 
     SerialPort com1{wiring, "COM1"};
+    GpsReceiver gpsReceiver{wiring, com1};
+    GpsDriver gpsDriver{wiring, gpsReceiver};
+    GpsService gpsService{wiring, gpsReceiver};
 
     SerialPort com2{wiring, "COM2"};
     TrafficReceiver trafficReceiver{wiring, com2, power};
 
     SerialPort com3{wiring, "COM3"};
+    TrafficTuner trafficTuner{wiring, com3};
 
     SerialPort com4{wiring, "COM4"};
     Tuner tuner{wiring, com4, gpio, mixer, codec};

@@ -43,14 +43,21 @@ Verdict CPinVault::Try(Code code, CStringView guess)
 
 bool CPinVault::StoreCodes(CStringView pin, CStringView puk)
 {
-    return Store({.pin = CString(pin), .puk = CString(puk), .lockOn = m_record.lockOn});
+    return IsCurrent() && Store({.pin = CString(pin), .puk = CString(puk), .lockOn = m_record.lockOn});
 }
 
 bool CPinVault::StoreLock(bool on)
 {
     PinRecord next = m_record;
     next.lockOn = on;
-    return Store(next);
+    return IsCurrent() && Store(next);
+}
+
+// What was allowed for the record as we knew it is not allowed for one that a second copy has changed since.
+bool CPinVault::IsCurrent() const
+{
+    const auto stored = m_keeper.read();
+    return stored && stored->Encode() == m_record.Encode();
 }
 
 bool CPinVault::Store(const PinRecord& record)

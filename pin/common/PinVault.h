@@ -33,6 +33,7 @@ public:
     bool StoreLock(bool on);
 
 private:
+    bool IsCurrent() const;
     bool Store(const PinRecord& record);
 
     RecordKeeper m_keeper;

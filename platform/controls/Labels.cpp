@@ -10,8 +10,9 @@ void CStatic::Paint(CDC& dc, bool) const
 {
     if (m_fill)
         look::DrawFace(dc, Bounds(), *m_fill);
+    const int margin = !m_fill ? 0 : m_nFormat == DT_LEFT ? 6 : 2;
     if (Bounds().Height() < 2 * m_font.height)
-        return look::DrawFitted(dc, GetWindowText(), Bounds(), m_nFormat, m_font, m_textColour);
+        return look::DrawFitted(dc, GetWindowText(), Bounds().Deflated(margin, 0), m_nFormat, m_font, m_textColour);
 
     CFont font = m_font;
     while (font.height * std::ssize(BreakLines(font, GetWindowText(), Bounds().Width())) > Bounds().Height())

@@ -262,6 +262,9 @@ TEST_F(Television, IsSilentWhileTheNavigationSpeaks)
     Post(UM_DMB_QUIT);
     EXPECT_FALSE(device.Runs("DMB"));
     EXPECT_EQ(device.Get("volume"), "5");
+    device.Start("DMB");
+    device.Advance(3200);
+    EXPECT_GT(Loudness(device.Listen(1000)), 50);
 }
 
 TEST_F(Television, EndsWithANoticeAtThirtyTwoPercentOfBattery)

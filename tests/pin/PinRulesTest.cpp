@@ -30,6 +30,17 @@ Bytes Record(CStringView pin, CStringView puk, int pinTries, int pukTries, BYTE 
     return bytes;
 }
 
+// The PIN 1111 and the PUK 2222.
+void SetUpCodes(CPinController& settings)
+{
+    settings.Choose(CPinController::kLockRow);
+    for (const int digit : {1, 1, 2, 2}) {
+        settings.Acknowledge();
+        for (const int button : {digit, digit, digit, digit, int{kOk}})
+            settings.Press(button);
+    }
+}
+
 TEST(PinRules, TheRecordDecidesWhereTheStartUpLockBegins)
 {
     using enum State;
@@ -65,14 +76,19 @@ TEST(PinRules, ASetUpThatFindsAPukCallsItChanged)
 {
     Chip chip{Record(PinRecord::NotSetCode(), u"5678", 1, 2, 1)};
     CPinController settings(chip.Keeper());
-    settings.Choose(CPinController::kLockRow);
-    for (const int digit : {1, 1, 2, 2}) {
-        settings.Acknowledge();
-        for (const int button : {digit, digit, digit, digit, int{kOk}})
-            settings.Press(button);
-    }
+    SetUpCodes(settings);
     EXPECT_EQ(settings.GetNotice(), Notice::PukChanged);
     EXPECT_EQ(chip.bytes, Record(u"1111", u"2222", 3, 3, 1));
+}
+
+TEST(PinRules, ASetUpLeftOpenCannotReplaceCodesThatWereSetMeanwhile)
+{
+    Chip chip{PinRecord::Blank().Encode()};
+    CPinController settings(chip.Keeper());
+    const Bytes owners = chip.bytes = Record(u"1234", u"5678", 3, 3, 1);
+    SetUpCodes(settings);
+    EXPECT_EQ(settings.GetNotice(), Notice::NotSaved);
+    EXPECT_EQ(chip.bytes, owners);
 }
 
 // The thief has every button but the 9, runs both programs side by side, restarts them, and makes writes fail.

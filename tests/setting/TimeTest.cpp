@@ -73,8 +73,8 @@ TEST_F(TimeSettings, TheTwelveHourClockReachesOtherProgramsOnlyWhenApplied)
     Open(kTime);
     device.Tap(Row(2));
     EXPECT_TRUE(device.Shows("Time format: 12h", Row(2)));
-    Back();
     device.Advance(60'000);
+    Back();
     EXPECT_TRUE(device.Shows("14:06", kClock));
 
     Open(kTime);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Geometry.h"
+
+#include <optional>
+
+// JPEG files for the sample card, the tests and the benchmarks.
+namespace art {
+
+// Top row first. One sample to a pixel is grey, three are RGB, and four are the absence of the CMYK inks.
+// An orientation goes into an Exif segment, after the JFIF one.
+Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation = {});
+
+}

@@ -1,0 +1,97 @@
+#include "art/jpeg/JpegWriter.h"
+#include "bench/support/Figures.h"
+
+#include <cstdio>
+#include <fmt/core.h>
+#include <jpeglib.h>
+#include <random>
+
+namespace bench {
+namespace {
+
+using tests::Device;
+
+constexpr Size kPhoto{4000, 3000};
+constexpr int kLoadWait = 500;
+
+// Gradients under a sensor's noise, so that it takes a few megabytes as a real one does.
+Bytes Photograph(Size size)
+{
+    std::minstd_rand noise;
+    Bytes samples;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            for (const int level : {x * 220 / size.cx, y * 220 / size.cy, std::abs((x + y) % 440 - 220)})
+                samples.push_back(static_cast<std::uint8_t>(level + noise() % 20));
+    return art::EncodeJpeg(size, samples, 6);
+}
+
+// Into one row, so that the reference pays for no memory.
+void DecodeBare(const Bytes& file)
+{
+    jpeg_error_mgr errors{};
+    jpeg_decompress_struct info{.err = jpeg_std_error(&errors)};
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), file.size());
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    Bytes samples(std::size_t{3} * info.output_width);
+    for (JSAMPROW row = samples.data(); info.output_scanline < info.output_height;)
+        jpeg_read_scanlines(&info, &row, 1);
+    jpeg_destroy_decompress(&info);
+}
+
+double StatusMegabytes(const Device& device, const std::string& field)
+{
+    const std::string status = tests::ReadText(fmt::format("/proc/{}/status", device.ProcessIds("Viewer").at(0)));
+    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
+}
+
+void StartOnCopiesOf(Device& device, const Bytes& file, int copies)
+{
+    for (int number = 0; number < copies; ++number)
+        tests::WriteFile(device.Card() / fmt::format("{}.jpg", number), file);
+    device.BootBare({"--sd", device.Card()});
+    device.Start("Viewer");
+}
+
+// On the manual clock the fixed wait takes no time, and the rest is the real program's work up to the screen.
+FIGURES(LargePhotograph)
+{
+    const Bytes file = Photograph(kPhoto);
+    Device device;
+    StartOnCopiesOf(device, file, 2);
+    const double before = StatusMegabytes(device, "VmRSS:");
+    device.Advance(600 + kLoadWait);
+    device.Tap(320, 130);
+    device.Advance(kLoadWait);
+
+    int step = 0;
+    const double seconds = BestSecondsFor(10, [&] {
+        device.Key(step++ % 2 ? "LEFT" : "RIGHT");
+        device.Advance(kLoadWait);
+    });
+    if (device.Look().At({240, 10}) == 0)
+        throw std::runtime_error("the photograph is not shown");
+    Report({"a 4000x3000 JPEG, from the key to the screen", seconds * 1000, "ms", "bare libjpeg decode",
+            BestSecondsFor(10, [&] { DecodeBare(file); }) * 1000, 3});
+    Report({"its peak of memory", StatusMegabytes(device, "VmHWM:") - before, "MB", "one full-size copy",
+            3.0 * kPhoto.cx * kPhoto.cy / (1 << 20)});
+}
+
+FIGURES(SlideShow)
+{
+    constexpr int kPeriod = 5000;
+    Device device;
+    StartOnCopiesOf(device, Photograph({1600, 1200}), 7);
+    device.Advance(600 + kLoadWait);
+    device.Tap(240, 250);
+    device.Advance(20 * kPeriod + 2 * kLoadWait);
+    const double early = StatusMegabytes(device, "VmRSS:");
+    for (int slide = 0; slide < 500; ++slide)
+        device.Advance(kPeriod);
+    Report({"memory after 500 more slides", StatusMegabytes(device, "VmRSS:"), "MB", "after 20 slides", early, 1.05});
+}
+
+}
+}

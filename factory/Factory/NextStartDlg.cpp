@@ -1,0 +1,31 @@
+#include "factory/Factory/NextStartDlg.h"
+
+#include "platform/File.h"
+#include "platform/Thread.h"
+
+namespace factory {
+namespace {
+
+using enum ControlKind;
+
+constexpr ControlTemplate kControls[] = {
+    {Text, IDC_STATIC, Box(9, 8, 101, 24), u"Do you want to execute this factory program at next booting time?"},
+    {DefaultButton, IDOK, Box(7, 43, 50, 14), u"Yes"},
+    {Button, IDCANCEL, Box(62, 43, 50, 14), u"No"},
+};
+
+constexpr CStringView kMarker = u"\\ResidentFlash\\System\\factory.txt";
+
+}
+
+CNextStartDlg::CNextStartDlg() : CDialog({u"Dialog", {119, 64}, kControls, WS_CAPTION}) {}
+
+void CNextStartDlg::OnCancel()
+{
+    MoveFile(kMarker, u"\\ResidentFlash\\System\\factory2.txt");
+    Sleep(200);
+    DeleteFile(kMarker); // the move fails when a marker was parked before
+    CDialog::OnCancel();
+}
+
+}

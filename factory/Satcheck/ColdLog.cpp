@@ -1,0 +1,31 @@
+#include "factory/Satcheck/ColdLog.h"
+
+#include "platform/Format.h"
+#include "platform/Time.h"
+
+namespace satcheck {
+
+void CColdLog::ToggleAutoColdLog()
+{
+    const auto [year, month, day, hour, minute, second, milliseconds] = GetLocalTime();
+    const std::string now = fmt::format("{}/{}/{} {}:{}:{}", year, month, day, hour, minute, second);
+    if (IsRunning()) {
+        Write("Cold End Time   : " + now);
+        m_file.reset();
+        return;
+    }
+    m_file.emplace(
+        Format("\\SDMMC DISK\\AUTO_COLD_TEST_LOG_{}_{}_{}_{}_{}_{}.txt", year, month, day, hour, minute, second),
+        CFile::Mode::Append);
+    Write("<<< Auto Cold Test Log >>>");
+    Write("Cold Start Time : " + now);
+}
+
+// The device's text files end their lines with CR LF.
+void CColdLog::Write(const std::string& line) const
+{
+    if (*m_file)
+        m_file->Write(AsBytes(line + "\r\n"));
+}
+
+}

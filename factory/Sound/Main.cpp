@@ -1,0 +1,6 @@
+#include "factory/Sound/MainFrame.h"
+
+int WinMain(const CString& commandLine)
+{
+    return CFrameApp<sound::CMainFrame>(u"Sound").Run(commandLine);
+}

@@ -1,0 +1,116 @@
+#include "viewer/Picture.h"
+
+#include "tests/viewer/Pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace tests {
+namespace {
+
+using namespace viewer;
+using Type = PictureType;
+
+constexpr std::size_t kMemory = 200 << 20;
+constexpr Size kPhoto{640, 480};
+
+Picture FullScreen(const Bytes& file, Type type, Rotation rotation = Rotation::No, std::size_t memory = kMemory)
+{
+    return DecodePicture(file, {type, kScreen.Size(), rotation}, memory);
+}
+
+std::string CornersOf(const CBitmap& bitmap)
+{
+    return bitmap ? Corners(bitmap.Bounds(), [&](Point at) { return ToColour(bitmap.Row(at.y)[at.x]); }) : "none";
+}
+
+TEST(Pictures, FitInTheirOwnProportionsAndAreNeverEnlarged)
+{
+    const struct {
+        Size picture, room, drawn;
+    } kCases[] = {{kPhoto, {277, 184}, {245, 184}},     {kPhoto, {480, 272}, {362, 272}},
+                  {{200, 100}, {277, 184}, {200, 100}}, {{4000, 1000}, {480, 272}, {480, 120}},
+                  {{9000, 2}, {480, 272}, {480, 1}},    {{1, 9000}, {480, 272}, {1, 272}}};
+    for (const auto& [picture, room, drawn] : kCases)
+        EXPECT_EQ(FitSize(picture, room), drawn) << picture.cx << 'x' << picture.cy;
+}
+
+TEST(Pictures, AreTurnedByTheSettingOrElseByTheirExifData)
+{
+    constexpr Size kWide{362, 272};
+    constexpr Size kTall{204, 272};
+    const struct {
+        int orientation;
+        Rotation rotation;
+        Size size;
+        const char* corners;
+    } kCases[] = {{1, Rotation::No, kWide, "RGBW"},   {6, Rotation::No, kTall, "BRWG"},
+                  {8, Rotation::No, kTall, "GWRB"},   {3, Rotation::No, kWide, "WBGR"},
+                  {5, Rotation::No, kWide, "RGBW"},   {6, Rotation::Left, kTall, "GWRB"},
+                  {3, Rotation::Right, kTall, "BRWG"}};
+    for (const auto& [orientation, rotation, size, corners] : kCases) {
+        const CBitmap shown = FullScreen(Jpeg(kPhoto, Quarters(kPhoto), orientation), Type::Jpeg, rotation).bitmap;
+        EXPECT_EQ(shown.Size(), size) << orientation;
+        EXPECT_EQ(CornersOf(shown), corners) << orientation;
+    }
+    EXPECT_EQ(CornersOf(FullScreen(Bmp(kPhoto, Quarters(kPhoto)), Type::Bmp, Rotation::Right).bitmap), "BRWG");
+}
+
+TEST(Pictures, FineLinesAverageToGrey)
+{
+    const Painter lines = [](Point at) { return at.x % 2 ? 0xFFFFFF : 0; };
+    for (const Picture& picture :
+         {FullScreen(Jpeg({2000, 300}, lines), Type::Jpeg), FullScreen(Bmp({2000, 300}, lines), Type::Bmp)}) {
+        ASSERT_EQ(picture.bitmap.Width(), 480);
+        for (const Pixel pixel : picture.bitmap.Row(30).subspan(1, 478))
+            ASSERT_NEAR(pixel & 0xFF, 128, 24);
+    }
+}
+
+TEST(Pictures, TheLongestPanoramaShowsWhole)
+{
+    for (const Size size : {Size{60000, 2}, Size{2, 60000}}) {
+        const Painter ends = [](Point at) { return at.x + at.y < 59000 ? kRed : kBlue; };
+        EXPECT_EQ(CornersOf(FullScreen(Bmp(size, ends), Type::Bmp).bitmap), size.cx > 2 ? "RBRB" : "RRBB");
+    }
+}
+
+TEST(Pictures, GreyAndFourComponentFilesKeepTheirColours)
+{
+    const auto shown = [](const Bytes& pixel) {
+        return ToColour(FullScreen(art::EncodeJpeg({1, 1}, pixel), Type::Jpeg).bitmap.Row(0)[0]);
+    };
+    EXPECT_EQ(shown({0x80}), 0x808080);
+    EXPECT_EQ(LetterOf(shown({255, 0, 0, 255})), 'R');
+    EXPECT_EQ(LetterOf(shown({255, 255, 255, 0})), 'K');
+}
+
+TEST(Pictures, BadAndHugeFilesGetANotice)
+{
+    const Bytes jpeg = Jpeg({16, 16}, Plain(kRed));
+    const Bytes bmp = Bmp({16, 16}, Plain(kRed));
+    Bytes damaged = Claiming({65000, 65000}, bmp);
+    damaged[6] = 1;
+    const struct {
+        Bytes file;
+        Type type;
+        Notice notice;
+    } kCases[] = {{{}, Type::Jpeg, Notice::InvalidFile},
+                  {{}, Type::Bmp, Notice::InvalidFile},
+                  {bmp, Type::Jpeg, Notice::InvalidFile},
+                  {jpeg, Type::Bmp, Notice::InvalidFile},
+                  {{jpeg.begin(), jpeg.begin() + 100}, Type::Jpeg, Notice::InvalidFile},
+                  {{bmp.begin(), bmp.end() - 1}, Type::Bmp, Notice::InvalidFile},
+                  {damaged, Type::Bmp, Notice::InvalidFile},
+                  {Claiming({65000, 65000}, jpeg), Type::Jpeg, Notice::TooLarge},
+                  {Claiming({65000, 65000}, bmp), Type::Bmp, Notice::TooLarge},
+                  {Claiming({INT32_MAX, -INT32_MAX}, bmp), Type::Bmp, Notice::TooLarge}};
+    for (int number = 0; const auto& [file, type, notice] : kCases)
+        EXPECT_EQ(FullScreen(file, type).notice, notice) << "case " << number++;
+
+    constexpr std::size_t kNeeded = 16 * 48 + 262144;
+    EXPECT_EQ(FullScreen(jpeg, Type::Jpeg, Rotation::No, kNeeded).notice, Notice::None);
+    EXPECT_EQ(FullScreen(jpeg, Type::Jpeg, Rotation::No, kNeeded - 1).notice, Notice::TooLarge);
+}
+
+}
+}

@@ -1,0 +1,130 @@
+#include "viewer/Picture.h"
+
+#include "appkit/Jpeg.h"
+#include "appkit/Skin.h"
+#include "platform/File.h"
+#include "platform/Process.h"
+#include "viewer/Exif.h"
+
+namespace viewer {
+namespace {
+
+enum class Turn { None, Left, Right, Half };
+
+Turn TurnFor(ByteView file, const PictureRequest& request)
+{
+    if (request.rotation != Rotation::No)
+        return request.rotation == Rotation::Left ? Turn::Left : Turn::Right;
+    switch (request.type == PictureType::Jpeg ? ProbeExifOrientation(file) : kAsStored) {
+    case 3: return Turn::Half;
+    case 6: return Turn::Right;
+    case 8: return Turn::Left;
+    default: return Turn::None;
+    }
+}
+
+CSize Turned(CSize size, Turn turn)
+{
+    return turn == Turn::Left || turn == Turn::Right ? CSize{size.cy, size.cx} : size;
+}
+
+CBitmap Turned(const CBitmap& picture, Turn turn)
+{
+    if (turn == Turn::None)
+        return picture;
+    const CBitmap turned(Turned(picture.Size(), turn));
+    const int lastX = picture.Width() - 1;
+    const int lastY = picture.Height() - 1;
+    for (int y = 0; y < turned.Height(); ++y)
+        for (int x = 0; x < turned.Width(); ++x)
+            turned.Row(y)[x] = turn == Turn::Left    ? picture.Row(x)[lastX - y]
+                               : turn == Turn::Right ? picture.Row(lastY - x)[y]
+                                                     : picture.Row(lastY - y)[lastX - x];
+    return turned;
+}
+
+// One of the tiles when a size is cut into that many columns and rows.
+CRect Tile(CSize whole, CSize tiles, CPoint tile)
+{
+    const auto edge = [](std::int64_t length, int index, int count) {
+        return static_cast<int>(length * index / count);
+    };
+    return {edge(whole.cx, tile.x, tiles.cx), edge(whole.cy, tile.y, tiles.cy), edge(whole.cx, tile.x + 1, tiles.cx),
+            edge(whole.cy, tile.y + 1, tiles.cy)};
+}
+
+// In one piece, unless it is a panorama longer than a single stretch can take.
+CBitmap Reduced(const CBitmap& picture, CSize size)
+{
+    constexpr int kLongestPiece = 16384;
+    const CSize tiles{picture.Width() / kLongestPiece + 1, picture.Height() / kLongestPiece + 1};
+    CMemoryCanvas canvas(size);
+    for (int y = 0; y < tiles.cy; ++y)
+        for (int x = 0; x < tiles.cx; ++x)
+            canvas.StretchBlt(Tile(size, tiles, {x, y}), picture, Tile(picture.Size(), tiles, {x, y}));
+    return canvas.Bitmap();
+}
+
+// The two reserved words of a BMP's file header are 0; where they are not, its dimensions are damage too.
+bool HasDamagedBmpHeader(ByteView file, PictureType type)
+{
+    constexpr std::size_t kReservedWords = 6;
+    return type == PictureType::Bmp && ReadAt<DWORD>(file, kReservedWords) != 0;
+}
+
+}
+
+CSize FitSize(CSize picture, CSize room)
+{
+    if (picture.cx <= room.cx && picture.cy <= room.cy)
+        return picture;
+    const std::int64_t width = picture.cx;
+    const std::int64_t height = picture.cy;
+    if (height * room.cx < width * room.cy)
+        return {room.cx, std::max(static_cast<int>(height * room.cx / width), 1)};
+    return {std::max(static_cast<int>(width * room.cy / height), 1), room.cy};
+}
+
+bool FitsInMemory(CSize picture, std::size_t freeMemory)
+{
+    constexpr std::uint64_t kReserve = 256 << 10;
+    const std::uint64_t bytesPerRow = (std::uint64_t{24} * picture.cx + 31) / 32 * 4;
+    return bytesPerRow * picture.cy + kReserve <= freeMemory;
+}
+
+Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory)
+{
+    const bool jpeg = request.type == PictureType::Jpeg;
+    const auto stored = jpeg ? ReadJpegSize(file) : ReadBitmapSize(file);
+    if (!stored)
+        return {.notice = Notice::InvalidFile};
+    if (!FitsInMemory(*stored, freeMemory))
+        return {.notice = HasDamagedBmpHeader(file, request.type) ? Notice::InvalidFile : Notice::TooLarge};
+
+    // Turning comes last, when few pixels are left. The JPEG decoder does the rough part of the reduction, and
+    // leaves two pixels for each one that is drawn, to be averaged.
+    const Turn turn = TurnFor(file, request);
+    const CSize size = FitSize(*stored, Turned(request.room, turn));
+    const CBitmap decoded = jpeg ? DecodeJpeg(file, CSize{2 * size.cx, 2 * size.cy}) : DecodeBitmap(file);
+    if (!decoded)
+        return {.notice = Notice::InvalidFile};
+    return {Turned(Reduced(decoded, size), turn)};
+}
+
+Picture LoadPicture(CStringView path, const PictureRequest& request)
+try {
+    const std::size_t freeMemory = GetAvailableMemory();
+    if (request.type == PictureType::Bmp) {
+        // Such a file is as large as its picture, so it is not read only to be refused.
+        constexpr std::size_t kHeaders = 64;
+        const Bytes headers = ReadFile(path, kHeaders).value_or(Bytes());
+        if (const auto size = ReadBitmapSize(headers); !size || !FitsInMemory(*size, freeMemory))
+            return DecodePicture(headers, request, freeMemory);
+    }
+    // With 32 bits to a pixel, the file is a third larger than what the memory test has allowed.
+    return DecodePicture(ReadFile(path, freeMemory / 3 * 4).value_or(Bytes()), request, freeMemory);
+} catch (const std::bad_alloc&) {
+    return {.notice = Notice::TooLarge};
+}
+
+}

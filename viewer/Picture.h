@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "viewer/Catalogue.h"
+#include "viewer/Config.h"
+
+namespace viewer {
+
+enum class Notice { None, NoImages, TooLarge, InvalidFile };
+
+// A picture at the size at which it is drawn, or what is said in its place. With neither, the place is black.
+struct Picture {
+    CBitmap bitmap;
+    Notice notice = Notice::None;
+};
+
+struct PictureRequest {
+    PictureType type;
+    CSize room;
+    Rotation rotation = Rotation::No; // without one, a JPEG is turned as its Exif data asks
+};
+
+// In its own proportions, never enlarged, and at least one pixel each way.
+CSize FitSize(CSize picture, CSize room);
+
+bool FitsInMemory(CSize picture, std::size_t freeMemory);
+
+// Decodes, reduces and turns. What is too large for the free memory is refused by its header.
+Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory);
+Picture LoadPicture(CStringView path, const PictureRequest& request);
+
+}
