@@ -25,13 +25,6 @@ wire::Delivery ServeSent(wire::Delivery delivery, Until until)
     return delivery;
 }
 
-bool Take(MSG& message, Until until)
-{
-    const auto [kind, taken, result] = ServeSent(hostlink::Await(wire::NextMessage{until}), until);
-    message = {taken.window, taken.number, taken.wParam, taken.lParam};
-    return kind == Kind::Posted;
-}
-
 }
 
 bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -53,12 +46,9 @@ UINT RegisterWindowMessage(CStringView name)
 
 bool GetMessage(MSG& message)
 {
-    return Take(message, Until::Message) && message.message != WM_QUIT;
-}
-
-bool PeekMessage(MSG& message)
-{
-    return Take(message, Until::Now);
+    const auto [kind, taken, result] = ServeSent(hostlink::Await(wire::NextMessage{Until::Message}), Until::Message);
+    message = {taken.window, taken.number, taken.wParam, taken.lParam};
+    return kind == Kind::Posted && message.message != WM_QUIT;
 }
 
 void DispatchMessage(const MSG& message)

@@ -26,7 +26,7 @@ using AnyRequest = std::variant<
     MapRegisters, WriteRegister, GetPowerStatus, OpenDevice, ControlDevice,
     GetOverlayCaps, OpenVideoPort, StartVideo, StopVideo, PlaceVideo,
     ConfigurePort, ReadPort, WritePort, WaitPort, PurgePort,
-    OpenSound, ControlSound, FlushSound, WaitSound, GetWaveVolume, SetWaveVolume, ReloadAudioSettings>;
+    OpenSound, ControlSound, FlushSound, WaitSound, SetWaveVolume, ReloadAudioSettings>;
 // clang-format on
 
 Bytes Encode(const AnyRequest& request);

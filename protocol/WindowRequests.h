@@ -156,7 +156,7 @@ struct SendMessage { // then waits as NextMessage does for a Result
 };
 
 struct NextMessage { // messages sent to the thread come first, whatever it waits for
-    enum class Until : std::uint8_t { Message, Now, Result };
+    enum class Until : std::uint8_t { Message, Result };
     using Reply = Delivery;
     Until until;
     bool answers = false;

@@ -134,7 +134,7 @@ Waiting<wire::Delivery> PostOffice::Next(Mailbox& mailbox, Until until)
             mailbox.awaited.pop_back();
         return wire::Delivery{};
     };
-    return {attempt, until == Until::Now ? 0 : wire::kForever, giveUp};
+    return {attempt, wire::kForever, giveUp};
 }
 
 std::optional<wire::Delivery> PostOffice::Mailbox::TakeSent()
