@@ -35,12 +35,6 @@ bool CLiveVideo::Show(const CRect& part)
            Fail("Unable to show overlay surface - UpdateOverlaySurface()");
 }
 
-void CLiveVideo::FillBlack()
-{
-    if (m_overlay)
-        CSurfaceDC(*m_overlay).FillSolidRect(m_overlay->Bounds(), RGB(0, 0, 0));
-}
-
 bool CLiveVideo::CreateOverlay()
 {
     const DDCAPS caps = GetDirectDrawCaps();

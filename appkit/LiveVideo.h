@@ -27,8 +27,6 @@ public:
     // Shows only this part of the picture, unscaled, and so uncovers the rest of the window.
     bool Show(const CRect& part);
 
-    void FillBlack();
-
 private:
     bool CreateOverlay();
     bool CreatePort();

@@ -1,6 +1,7 @@
 #include "mp3/Library.h"
 
 #include "appkit/MediaFolders.h"
+#include "platform/File.h"
 
 namespace mp3 {
 namespace {
@@ -10,12 +11,19 @@ CString OrElse(const CString& text, CStringView fallback)
     return text.empty() ? CString(fallback) : text;
 }
 
-void AddFile(CLibrary& library, const CString& folder, const CString& name)
+void ScanRoot(CLibrary& library, const CString& root)
 {
-    if (name.ends_with(u".wpl") || name.ends_with(u".WPL"))
-        library.playlists.push_back({name, folder});
-    else if (TypeOf(name) != TrackType::Other && folder.size() + name.size() < kLongestMediaPath)
-        library.AddTrack(folder, name, CTagFile(folder + u'\\' + name).Read());
+    CString openPath = root;
+    CFolder open(root);
+    WalkMediaFolders(root, [&](const CString& folder, const CString& name) {
+        if (name.ends_with(u".wpl") || name.ends_with(u".WPL")) {
+            library.playlists.push_back({name, folder});
+        } else if (TypeOf(name) != TrackType::Other && folder.size() + name.size() < kLongestMediaPath) {
+            if (folder != openPath)
+                open = CFolder(openPath = folder);
+            library.AddTrack(folder, name, CTagFile(open.OpenDescriptor(name)).Read());
+        }
+    });
 }
 
 }
@@ -24,7 +32,7 @@ CLibrary CLibrary::Scan()
 {
     CLibrary library;
     for (const CStringView root : {kCardRoot, kStickRoot})
-        WalkMediaFolders(CString(root), std::bind_front(AddFile, std::ref(library)));
+        ScanRoot(library, CString(root));
     std::ranges::stable_sort(library.playlists, [](const TrackRecord& a, const TrackRecord& b) {
         return CompareNoCase(a.name, b.name) < 0;
     });

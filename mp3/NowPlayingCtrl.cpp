@@ -78,7 +78,8 @@ void CNowPlayingCtrl::Step(int direction)
     if (!m_core.Step(direction))
         return StopTrack();
     Schedule();
-    ShowPlace();
+    // Starting over may have shuffled the order anew.
+    m_core.Order().Position() == 0 ? ShowOrder() : ShowPlace();
 }
 
 // The title changes at once but the file only after a second, so that the user can skip over several.

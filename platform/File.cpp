@@ -71,6 +71,20 @@ std::uint64_t CFile::GetLength() const
     return fstat(m_file.Get(), &status) == 0 ? status.st_size : 0;
 }
 
+CFolder::CFolder(CStringView path) : m_place(volumes::Find(path))
+{
+    if (m_place)
+        m_place->folder = m_place->OpenFolder();
+}
+
+UniqueFd CFolder::OpenDescriptor(CStringView name)
+{
+    if (!m_place || !m_place->mount.IsPresent() || name.find(u'/') != name.npos)
+        return {};
+    m_place->name = ToUtf8(name);
+    return m_place->OpenFile(O_RDONLY);
+}
+
 bool FileExists(CStringView path)
 {
     return static_cast<bool>(CFile(path));

@@ -28,6 +28,18 @@ private:
     volumes::Mount m_mount;
 };
 
+// A folder held open, for reading many of its files without looking its path up for each.
+class CFolder {
+public:
+    explicit CFolder(CStringView path);
+
+    // For a library that reads the file itself. The name is spelt as FindFiles gives it.
+    UniqueFd OpenDescriptor(CStringView name);
+
+private:
+    std::optional<volumes::Place> m_place;
+};
+
 // Whether it is a file that can be read.
 bool FileExists(CStringView path);
 

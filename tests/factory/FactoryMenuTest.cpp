@@ -47,6 +47,9 @@ const ShippedProgram kShippedPrograms[] = {
     {"Beamcheck", Units(7, 126, 79, 23), ""},
     {"Tunerflash", Units(185, 22, 79, 23), "DMB 펌웨어 업데이트", 5000},
     {"DMB", Units(185, 48, 38, 23), "", 3200},
+    {"MP3", Units(7, 48, 79, 22), "All Tracks", 500},
+    {"Viewer", Units(96, 48, 79, 22), "NO images", 1000},
+    {"Flick", Units(226, 48, 38, 23), "Demo.wmv"},
 };
 
 class FromTheMenu : public FactoryMenu, public testing::WithParamInterface<ShippedProgram> {};

@@ -89,6 +89,14 @@ void Windows()
     window.RunUntilClosed();
 }
 
+// An announcement of one second.
+void Guidance()
+{
+    MP3_VoiceGuidenceBegin(MP3_GetWindowHanle(), 0);
+    Sleep(1000);
+    MP3_VoiceGuidenceEnd(MP3_GetWindowHanle());
+}
+
 void Dimming()
 {
     CNavigator window;
@@ -124,6 +132,7 @@ int WinMain(const CString& commandLine)
                         {u"silent-hardware", SilentHardware},
                         {u"mapping-retried", MappingRetried},
                         {u"windows", Windows},
+                        {u"guidance", Guidance},
                         {u"dimming", Dimming},
                         {u"traffic", Traffic}},
                        commandLine);

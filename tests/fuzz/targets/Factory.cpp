@@ -13,8 +13,8 @@ using namespace std::string_view_literals;
 const Target kNmea(
     "nmea",
     [] {
-        return std::vector{Seed(host::GpsSentences({host::GpsModel::K, {}, 10, true})),
-                           Seed(host::GpsSentences({host::GpsModel::N, {}, 0, false}))};
+        return std::vector<Bytes>{Seed(host::GpsSentences({host::GpsModel::K, {}, 10, true})),
+                                  Seed(host::GpsSentences({host::GpsModel::N, {}, 0, false}))};
     },
     [](ByteView input) {
         satcheck::CNmeaLines lines;
@@ -30,8 +30,8 @@ const Target kNmea(
 const Target kTrafficTest(
     "traffic-test",
     [] {
-        return std::vector{Seed("?\0\0s\x7D\1U\0\0??\0\0\0sErr\0?"sv),
-                           Seed("?PI\4\0..CO??PI\4\1..AS??PI\4\2..T ??PI\4\3..  ?"sv)};
+        return std::vector<Bytes>{Seed("?\0\0s\x7D\1U\0\0??\0\0\0sErr\0?"sv),
+                                  Seed("?PI\4\0..CO??PI\4\1..AS??PI\4\2..T ??PI\4\3..  ?"sv)};
     },
     [](ByteView input) {
         tmcprobe::CTuner tuner;
@@ -41,7 +41,7 @@ const Target kTrafficTest(
     });
 
 const Target kNavigationInfo(
-    "micom-verdict", [] { return std::vector{Seed(" EU_12_3 more\r\n")}; },
+    "micom-verdict", [] { return std::vector<Bytes>{Seed(" EU_12_3 more\r\n")}; },
     [](ByteView input) { factory::MicomVerdict(factory::MicomResult::Blank, input); });
 
 }
