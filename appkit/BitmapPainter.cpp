@@ -2,12 +2,6 @@
 
 #include "platform/Resources.h"
 
-ButtonItem* FindButton(std::span<ButtonItem> buttons, int type)
-{
-    const auto found = std::ranges::find(buttons, type, &ButtonItem::type);
-    return found == buttons.end() ? nullptr : &*found;
-}
-
 ButtonItem* HitButton(std::span<ButtonItem> buttons, CPoint point)
 {
     const auto found = std::ranges::find_if(buttons, [&](auto& button) { return button.rect.PtInRectOrOnEdge(point); });
@@ -24,12 +18,6 @@ void CBitmapPainter::DrawBitmapAt(int key, CPoint at, DWORD rop) const
 {
     CClientDC dc(m_window);
     DrawAt(dc, key, at, rop);
-}
-
-void CBitmapPainter::RestoreBitmap(int key, const CRect& rect) const
-{
-    CClientDC dc(m_window);
-    DrawPart(dc, key, rect, rect.TopLeft() - PositionOf(key));
 }
 
 void CBitmapPainter::DrawLargeText(const CRect& rect, COLORREF colour, bool centre, CStringView text) const

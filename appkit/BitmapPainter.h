@@ -22,8 +22,7 @@ struct ButtonItem {
     CRect CaptionRect(int dx = 0) const { return {rect.left + dx + 2, rect.top, rect.right - 3, rect.bottom}; }
 };
 
-// The first of that type, and the first that holds the point, edges included; else null.
-ButtonItem* FindButton(std::span<ButtonItem> buttons, int type);
+// The first that holds the point, edges included; else null.
 ButtonItem* HitButton(std::span<ButtonItem> buttons, CPoint point);
 
 // Draws on one window from the bitmaps built into the program.
@@ -35,9 +34,6 @@ public:
 
     void DrawBitmap(int key) const { DrawBitmapAt(key, PositionOf(key)); }
     void DrawBitmapAt(int key, CPoint at, DWORD rop = SRCCOPY) const;
-
-    // Draws the part of a picture, in its default place, that lies in the rectangle.
-    void RestoreBitmap(int key, const CRect& rect) const;
 
     void DrawLargeText(const CRect& rect, COLORREF colour, bool centre, CStringView text) const;
     void DrawSmallText(const CRect& rect, COLORREF colour, bool centre, CStringView text) const;

@@ -99,9 +99,7 @@ void CDC::BitBlt(const CRect& to, const CBitmap& source, CPoint from, DWORD rop)
         return BitBlt(area, copy.Bitmap(), {}, rop);
     }
 
-    if (rop == SRCAND)
-        Combine(m_target, area, source, shift, [](Pixel under, Pixel over) { return under & over; });
-    else if (rop == SRCPAINT)
+    if (rop == SRCPAINT)
         Combine(m_target, area, source, shift, [](Pixel under, Pixel over) { return under | over; });
     else
         Composite(PIXMAN_OP_SRC, PartOf(source, area + shift), Own(nullptr), {}, m_target, area);

@@ -5,7 +5,6 @@
 
 // Raster operations.
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
-inline constexpr DWORD SRCAND = 0x008800C6;
 inline constexpr DWORD SRCPAINT = 0x00EE0086;
 
 inline constexpr UINT DT_LEFT = 0x00;

@@ -3,6 +3,7 @@
 #include "platform/WinApp.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Labels.h"
+#include "platform/internal/Link.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ int CDialog::DoModal(CWnd* owner)
     if (!CreateFromTemplate(owner))
         return IDCANCEL;
 
+    if (owner)
+        hostlink::Call(wire::SetOwner{GetSafeHwnd(), owner->GetSafeHwnd()});
     const bool disablesOwner = owner && owner->IsWindowEnabled();
     if (disablesOwner)
         owner->EnableWindow(false);

@@ -10,6 +10,9 @@ using Until = wire::NextMessage::Until;
 
 LRESULT Deliver(const wire::Message& message)
 {
+    // A window makes these two itself, once each; from anyone else they would run its set-up or clean-up again.
+    if (message.number == WM_CREATE || message.number == WM_DESTROY)
+        return 0;
     CWnd* window = CWnd::FromHandle(message.window);
     return window ? window->WindowProc(message.number, message.wParam, message.lParam) : 0;
 }
@@ -20,13 +23,6 @@ wire::Delivery ServeSent(wire::Delivery delivery, Until until)
     while (delivery.kind == Kind::Sent)
         delivery = hostlink::Await(wire::NextMessage{until, true, Deliver(delivery.message)});
     return delivery;
-}
-
-bool Take(MSG& message, Until until)
-{
-    const auto [kind, taken, result] = ServeSent(hostlink::Await(wire::NextMessage{until}), until);
-    message = {taken.window, taken.number, taken.wParam, taken.lParam};
-    return kind == Kind::Posted;
 }
 
 }
@@ -50,12 +46,9 @@ UINT RegisterWindowMessage(CStringView name)
 
 bool GetMessage(MSG& message)
 {
-    return Take(message, Until::Message) && message.message != WM_QUIT;
-}
-
-bool PeekMessage(MSG& message)
-{
-    return Take(message, Until::Now);
+    const auto [kind, taken, result] = ServeSent(hostlink::Await(wire::NextMessage{Until::Message}), Until::Message);
+    message = {taken.window, taken.number, taken.wParam, taken.lParam};
+    return kind == Kind::Posted && message.message != WM_QUIT;
 }
 
 void DispatchMessage(const MSG& message)

@@ -23,7 +23,6 @@ UINT RegisterWindowMessage(CStringView name);
 
 // The calling thread's queue. GetMessage is false for WM_QUIT, and when the thread is asked to stop.
 bool GetMessage(MSG& message);
-bool PeekMessage(MSG& message);
 void DispatchMessage(const MSG& message);
 void PostQuitMessage(int exitCode = 0);
 

@@ -43,11 +43,6 @@ void waveOutSetVolume(DWORD volume)
     hostlink::Call(wire::SetWaveVolume{volume});
 }
 
-DWORD waveOutGetVolume()
-{
-    return hostlink::Call(wire::GetWaveVolume{}).value;
-}
-
 void AudioUpdateFromRegistry()
 {
     hostlink::Call(wire::ReloadAudioSettings{});

@@ -13,7 +13,6 @@ bool sndPlaySound(CStringView path, UINT flags);
 
 // The low word is the volume of all wave output, on both channels.
 void waveOutSetVolume(DWORD volume);
-DWORD waveOutGetVolume();
 
 // Makes the audio driver read its settings (the click on a touch) again.
 void AudioUpdateFromRegistry();

@@ -40,11 +40,6 @@ CString CWinApp::ProfileKey(CStringView section) const
     return u"Software\\" + m_strRegistryKey + u'\\' + m_strName + u'\\' + CString(section);
 }
 
-DWORD CWinApp::GetProfileInt(CStringView section, CStringView name, DWORD fallback) const
-{
-    return RegOpenKey(HKEY_CURRENT_USER, ProfileKey(section)).QueryDWORD(name).value_or(fallback);
-}
-
 bool CWinApp::WriteProfileInt(CStringView section, CStringView name, DWORD value) const
 {
     return RegCreateKey(HKEY_CURRENT_USER, ProfileKey(section)).SetDWORD(name, value);

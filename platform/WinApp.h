@@ -18,7 +18,6 @@ public:
 
     // The profile lies under HKCU\Software\<registry key>\<name>\<section>.
     void SetRegistryKey(CStringView key) { m_strRegistryKey = key; }
-    DWORD GetProfileInt(CStringView section, CStringView name, DWORD fallback) const;
     bool WriteProfileInt(CStringView section, CStringView name, DWORD value) const;
 
     // The command line, split at blanks.

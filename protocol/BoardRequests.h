@@ -104,10 +104,6 @@ struct WaitSound { // 1 when no more than `queued` frames are left to play
     WIRE_FIELDS(sound, queued, milliseconds)
 };
 
-struct GetWaveVolume {
-    using Reply = Number;
-};
-
 struct SetWaveVolume {
     using Reply = Done;
     std::uint32_t volume;

@@ -20,13 +20,13 @@ using AnyRequest = std::variant<
     OpenStoragePage, OpenVolume, OpenKey, QueryValue, SetValue, ListSubkeys, FlushRegistry,
 
     CreateWindow, DestroyWindow, MoveWindow, StackWindow, ShowWindow, EnableWindow, ShapeWindow,
-    SetCaption, GetCaption, FindWindow, SetForeground, GetForeground, SetFocus, Damage, SetPaintDue,
+    SetCaption, GetCaption, FindWindow, SetForeground, GetForeground, SetFocus, SetOwner, Damage, SetPaintDue,
     ShowWaitCursor, SetTimer, RegisterMessage, PostMessage, PostQuit, SendMessage, NextMessage,
 
     MapRegisters, WriteRegister, GetPowerStatus, OpenDevice, ControlDevice,
     GetOverlayCaps, OpenVideoPort, StartVideo, StopVideo, PlaceVideo,
     ConfigurePort, ReadPort, WritePort, WaitPort, PurgePort,
-    OpenSound, ControlSound, FlushSound, WaitSound, GetWaveVolume, SetWaveVolume, ReloadAudioSettings>;
+    OpenSound, ControlSound, FlushSound, WaitSound, SetWaveVolume, ReloadAudioSettings>;
 // clang-format on
 
 Bytes Encode(const AnyRequest& request);

@@ -53,6 +53,13 @@ struct EnableWindow {
     WIRE_FIELDS(window, enabled)
 };
 
+struct SetOwner { // a dialog stays in front of its owner, and is activated in its place
+    using Reply = Done;
+    WindowId window;
+    WindowId owner;
+    WIRE_FIELDS(window, owner)
+};
+
 struct ShapeWindow {
     using Reply = Done;
     WindowId window;
@@ -149,7 +156,7 @@ struct SendMessage { // then waits as NextMessage does for a Result
 };
 
 struct NextMessage { // messages sent to the thread come first, whatever it waits for
-    enum class Until : std::uint8_t { Message, Now, Result };
+    enum class Until : std::uint8_t { Message, Result };
     using Reply = Delivery;
     Until until;
     bool answers = false;

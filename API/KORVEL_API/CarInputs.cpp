@@ -6,9 +6,9 @@ namespace {
 
 void AcceptDimming(bool state)
 {
+    g_api.dimming = state; // first, because the window may ask for it
     if (const HWND window = g_api.dimmingWindow)
         PostMessage(window, UM_DIM_STATE, state);
-    g_api.dimming = state;
 }
 
 // A change counts on the second poll that reads it, whatever the polls between them read.
@@ -35,9 +35,14 @@ bool SetPulseMeasuring(bool on)
 
 int DIM_Init(HWND hWnd)
 {
+    // The watch threads never end, and a process may run only so many threads.
+    constexpr std::size_t kMostWatchThreads = 16;
     g_api.registers.IO_MapAllRegisters();
     g_api.dimmingWindow = hWnd;
-    g_api.dimmingThreads.emplace_back([gpio = g_api.registers.gpio] { DIM_WatchThread(gpio); });
+    if (g_api.dimmingThreads.size() < kMostWatchThreads)
+        g_api.dimmingThreads.emplace_back([gpio = g_api.registers.gpio] { DIM_WatchThread(gpio); });
+    else
+        AcceptDimming(g_api.dimming);
     return 1;
 }
 

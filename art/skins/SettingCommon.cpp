@@ -8,7 +8,7 @@ Picture CheckMark(bool checked)
 {
     Picture mark({24, 24}, kRest);
     return checked ? mark.Disc({12, 12}, 10, kLight).Icon("check", {12, 12}, 18, kDarkText)
-                   : mark.Ring({12, 12}, 9, kMuted);
+                   : mark.Disc({12, 12}, 10, kMuted).Disc({12, 12}, 8, kPanel); // filled: no fringe on a lit row
 }
 
 // The question's buttons show the file with _p when they have the focus, and the one with _f when pressed.

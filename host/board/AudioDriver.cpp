@@ -81,7 +81,6 @@ void AudioDriver::ServeStreams()
 void AudioDriver::ServeSettings()
 {
     Scheduler& scheduler = m_wiring.kernel.scheduler;
-    scheduler.Serve<wire::GetWaveVolume>([this](Thread&, const auto&) { return m_waveVolume; });
     scheduler.Serve<wire::SetWaveVolume>([this](Thread&, const auto& request) { SetWaveVolume(request.volume); });
     scheduler.Serve<wire::ReloadAudioSettings>([this](Thread&, const auto&) { ReloadSettings(); });
 }

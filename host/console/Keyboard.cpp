@@ -47,7 +47,7 @@ void Flip(const Lines& lines, const std::string& name)
 
 }
 
-void WorkKey(Device& device, std::int32_t sdlKey, bool down)
+void WorkKey(Device& device, std::int32_t sdlKey, bool down, bool repeated)
 try {
     Input& input = device.kernel.input;
     if (const unsigned key = DeviceKey(sdlKey))
@@ -57,6 +57,10 @@ try {
     case SDLK_a: return input.Slide(kLeftSlider, -1);
     case SDLK_PAGEUP: return input.Slide(kRightSlider, 1);
     case SDLK_PAGEDOWN: return input.Slide(kRightSlider, -1);
+    default: break;
+    }
+    // A switch whose key is held must not flutter.
+    switch (down && !repeated ? sdlKey : SDLK_UNKNOWN) {
     case SDLK_c: return device.ToggleCard();
     case SDLK_p: return Flip(device.board.wiring.lines, "ac");
     case SDLK_l: return Flip(device.board.wiring.lines, "dimming");

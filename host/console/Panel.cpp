@@ -85,7 +85,7 @@ void Panel::Handle(const SDL_Event& event)
     else if (event.type == SDL_MOUSEWHEEL)
         loop.Post([&input, steps = event.wheel.y] { input.Slide(kRightSlider, steps); });
     else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
-        loop.Post([this, key = event.key] { WorkKey(m_device, key.keysym.sym, key.state == SDL_PRESSED); });
+        loop.Post([this, key = event.key] { WorkKey(m_device, key.keysym.sym, key.state == SDL_PRESSED, key.repeat); });
     else if (event.type == SDL_USEREVENT || event.type == SDL_WINDOWEVENT)
         Present();
 }

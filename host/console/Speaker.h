@@ -9,11 +9,6 @@ class Speaker {
 public:
     explicit Speaker(Mixer& mixer);
     ~Speaker();
-
-private:
-    void Play(const Sound& sound) const;
-
-    std::uint32_t m_output = 0;
 };
 
 }

@@ -63,6 +63,7 @@ Window& Desktop::Create(Thread& thread, Window* parent, wire::Layer layer)
 void Desktop::Destroy(Window& window)
 {
     Show(window, false);
+    PassOnActivation(window); // a hidden window can be in the foreground too
     std::erase(window.parent->children, &window);
     Forget(window);
 }
@@ -107,7 +108,16 @@ void Desktop::Stack(Window& window, Place place)
     if (window.parent->children != before)
         Rearrange(window, [] {});
     if (place == Place::Bottom)
-        PassOnActivation(window);
+        return PassOnActivation(window);
+    for (Window* dialog : DialogsOf(window))
+        Stack(*dialog, window.layer == wire::Layer::Topmost ? Place::Topmost : Place::Top);
+}
+
+std::vector<Window*> Desktop::DialogsOf(const Window& owner) const
+{
+    std::vector<Window*> dialogs = m_root.children;
+    std::erase_if(dialogs, [&](const Window* window) { return window->owner != owner.id || !window->visible; });
+    return dialogs;
 }
 
 void Desktop::Show(Window& window, bool visible)
@@ -132,6 +142,8 @@ void Desktop::Activate(Window& window)
     if (top.layer == wire::Layer::Overlay)
         return;
     Stack(top, Place::Top);
+    if (const auto dialogs = DialogsOf(top); !dialogs.empty())
+        return Activate(*dialogs.back());
     ChangeFocus([&] { m_foreground = top.id; });
 }
 

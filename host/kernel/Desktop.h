@@ -39,6 +39,7 @@ public:
     Signal<const Region&> damaged;
 
 private:
+    std::vector<Window*> DialogsOf(const Window& owner) const; // those that show, back to front
     void Rearrange(Window& window, const Action& change);
     void LayOut(Window& window, const Region& within, Region& covered);
     void Forget(Window& window);

@@ -10,7 +10,9 @@ using Kind = wire::Delivery::Kind;
 using Until = wire::NextMessage::Until;
 
 constexpr std::size_t kLongestQueue = 10000;
-constexpr std::size_t kMostTimers = 1000;
+constexpr std::size_t kMostTimers = 256; // of one thread
+constexpr std::size_t kDeepestSending = 1000;
+constexpr std::size_t kLongestName = 255;
 constexpr std::uint32_t kFirstRegistered = 0xC000;
 constexpr std::uint32_t kMostRegistered = 0x4000;
 
@@ -41,6 +43,8 @@ void PostOffice::ServeRequests(Scheduler& scheduler)
         [this](Thread& thread, const auto& request) { m_mailboxes[&thread].quit = request.exitCode; });
     scheduler.Serve<wire::SendMessage>([this](Thread& thread, const auto& request) {
         Mailbox& mailbox = m_mailboxes[&thread];
+        if (mailbox.awaited.size() >= kDeepestSending)
+            throw Refusal("its messages send each other without end");
         mailbox.awaited.push_back(Send(request.message));
         return Next(mailbox, Until::Result);
     });
@@ -83,7 +87,7 @@ std::shared_ptr<PostOffice::Sending> PostOffice::Send(const wire::Message& messa
 
 std::uint32_t PostOffice::Register(const std::u16string& name)
 {
-    if (m_registered.size() >= kMostRegistered)
+    if (name.size() > kLongestName || (m_registered.size() >= kMostRegistered && !m_registered.contains(ToLower(name))))
         return 0;
     return m_registered.emplace(ToLower(name), kFirstRegistered + m_registered.size()).first->second;
 }
@@ -100,14 +104,15 @@ bool PostOffice::SetPaintDue(const Window& window, bool due)
 void PostOffice::SetTimer(const Window& window, std::uint32_t id, std::uint32_t milliseconds)
 {
     const TimerId timer{window.id, id};
+    auto& timers = m_mailboxes[window.thread].timers;
     auto& due = m_mailboxes[window.thread].dueTimers;
     std::erase(due, timer);
-    m_timers.erase(timer);
+    timers.erase(timer);
     if (milliseconds == wire::kForever)
         return;
-    if (m_timers.size() >= kMostTimers)
+    if (timers.size() >= kMostTimers)
         throw Refusal("it sets too many timers");
-    m_timers.try_emplace(timer, m_clock).first->second.Every(Milliseconds(std::max(milliseconds, 1U)), [&due, timer] {
+    timers.try_emplace(timer, m_clock).first->second.Every(Milliseconds(std::max(milliseconds, 1U)), [&due, timer] {
         if (std::ranges::find(due, timer) == due.end())
             due.push_back(timer);
     });
@@ -129,7 +134,7 @@ Waiting<wire::Delivery> PostOffice::Next(Mailbox& mailbox, Until until)
             mailbox.awaited.pop_back();
         return wire::Delivery{};
     };
-    return {attempt, until == Until::Now ? 0 : wire::kForever, giveUp};
+    return {attempt, wire::kForever, giveUp};
 }
 
 std::optional<wire::Delivery> PostOffice::Mailbox::TakeSent()
@@ -176,8 +181,9 @@ void PostOffice::Close(const Thread& thread)
 
 void PostOffice::Forget(const Window& window)
 {
-    std::erase_if(m_timers, [&](const auto& timer) { return timer.first.first == window.id; });
-    m_mailboxes[window.thread].paints.erase(window.id);
+    Mailbox& mailbox = m_mailboxes[window.thread];
+    std::erase_if(mailbox.timers, [&](const auto& timer) { return timer.first.first == window.id; });
+    mailbox.paints.erase(window.id);
 }
 
 }

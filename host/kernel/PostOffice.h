@@ -40,6 +40,7 @@ private:
         std::deque<wire::Message> posted;
         std::optional<std::int32_t> quit;
         std::set<wire::WindowId> paints;
+        std::map<TimerId, Alarm> timers;
         std::deque<TimerId> dueTimers;
 
         std::optional<wire::Delivery> TakeSent();
@@ -55,7 +56,6 @@ private:
     Clock& m_clock;
     Desktop& m_desktop;
     std::map<const Thread*, Mailbox> m_mailboxes;
-    std::map<TimerId, Alarm> m_timers;
     std::map<std::u16string, std::uint32_t> m_registered;
 };
 

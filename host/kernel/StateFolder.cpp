@@ -42,6 +42,9 @@ void CopyTree(const fs::path& source, const fs::path& target)
 StateFolder::StateFolder(const fs::path& folder, fs::path image)
     : m_path(fs::absolute(folder)), m_image(std::move(image))
 {
+    // Programs find their libraries by a list of paths, in which these characters are not themselves.
+    if (m_path.string().find_first_of(":;") != std::string::npos)
+        throw Refusal("the path of the state folder {} must hold neither ':' nor ';'", m_path.string());
     std::error_code ignored;
     if (fs::create_directories(m_path, ignored))
         fs::permissions(m_path, fs::perms::owner_all);

@@ -19,6 +19,7 @@ struct Window {
     wire::Layer layer = wire::Layer::Normal;
     bool visible = false;
     bool enabled = true;
+    wire::WindowId owner = 0; // of a dialog; always an older window, so that no chain of owners is a ring
     wire::WindowId focus = 0; // of a top-level window: the one in it that gets the keys
 
     SharedMemory surface;

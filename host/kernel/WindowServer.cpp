@@ -69,6 +69,10 @@ void WindowServer::ServeChanges()
     ServeChange<wire::StackWindow>([this](Window& window, auto& stack) { m_desktop.Stack(window, stack.place); });
     ServeChange<wire::ShowWindow>([this](Window& window, auto& show) { m_desktop.Show(window, show.visible); });
     ServeChange<wire::EnableWindow>([](Window& window, auto& enable) { window.enabled = enable.enabled; });
+    ServeChange<wire::SetOwner>([this](Window& window, auto& set) {
+        const Window* owner = m_desktop.Find(set.owner);
+        window.owner = owner && owner->thread == window.thread && owner->id < window.id ? owner->id : 0;
+    });
     ServeChange<wire::SetCaption>(
         [](Window& window, auto& set) { window.caption = set.caption.substr(0, kLongestCaption); });
     ServeChange<wire::SetFocus>([this](Window& window, auto&) { m_desktop.SetFocus(window); });

@@ -16,7 +16,6 @@ public:
         return dynamic_cast<Control&>(FindControl(id));
     }
     void SetDlgItemText(UINT id, CStringView text) { FindControl(id).SetWindowText(text); }
-    void GotoDlgCtrl(UINT id) { MoveFocusTo(&FindControl(id)); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -37,6 +37,7 @@ TEST(Console, RefusesWhatItCannotDoInOneLine)
     ExpectOneLineRefusal(run + "--headless --set battery=full", "not a number");
     ExpectOneLineRefusal(run + "--headless --serial COM1=/dev/null", "serial device");
     ExpectOneLineRefusal(Tool("korvel-host", "/proc/korvel"), "cannot write");
+    ExpectOneLineRefusal(Tool("korvel-host", other.Path() / "a:b"), "neither");
     ExpectOneLineRefusal(Tool("korvel-host", device.State()), "in use");
     ExpectOneLineRefusal(Tool("korvel-ctl", other.Path()) + "ps", "no device is running");
 

@@ -6,7 +6,7 @@
 namespace tests {
 namespace {
 
-enum Order : unsigned { kAnswer = 0x7000, kSendToPeer, kHide, kSpin, kCrash };
+enum Order : unsigned { kAnswer = 0x7000, kSendToPeer, kHide, kSpin, kCrash, kAsk, kComeFront, kSetTimers };
 
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kGreen = 0x00FF00;
@@ -46,6 +46,40 @@ TEST_F(Programs, ATopmostWindowStaysInFrontOfNewOnes)
     device.Start("Puppet", "caption=New colour=0");
     EXPECT_EQ(device.Look().Count(kGreen), 100);
     EXPECT_THAT(device.Windows(), testing::ContainsRegex("Top.* topmost\n.*New.* foreground\n.*Front.*\n.*Back"));
+}
+
+TEST_F(Programs, ADialogStaysInFrontOfItsOwnerAndKeepsTheKeys)
+{
+    device.Post("Back", kAsk);
+    for (const bool topmost : {false, true}) {
+        device.Post("Back", kComeFront, topmost);
+        EXPECT_THAT(device.Windows(), testing::MatchesRegex("[^\n]*Question[^\n]* foreground\n.*Back.*Front.*"));
+    }
+    device.Key("RETURN");
+    EXPECT_THAT(device.Windows(), testing::MatchesRegex("[^\n]*Back[^\n]* foreground\n.*"));
+}
+
+TEST_F(Programs, OneThatEndsHiddenInTheForegroundPassesTheKeysOn)
+{
+    for (const unsigned message : {+kHide, +kComeFront, WM_CLOSE})
+        device.Post("Front", message);
+    device.Key("F7");
+    EXPECT_THAT(device.NewLog(), HasSubstr("Back: 256 118 1"));
+}
+
+TEST_F(Programs, OneThatHoardsTimersLeavesTheOthersTheirs)
+{
+    for (const char* caption : {"A", "B", "C", "D", "E"}) {
+        device.Start("Puppet", std::string("caption=") + caption);
+        EXPECT_EQ(device.Ctl({"send", caption, std::to_string(kSetTimers), "250", "0"}), "1");
+    }
+}
+
+TEST_F(Programs, NobodyElseRunsAWindowsSetUpOrCleanUp)
+{
+    device.Post("Back", WM_CREATE);
+    device.Ctl({"send", "Back", std::to_string(WM_DESTROY), "0", "0"});
+    EXPECT_EQ(device.NewLog(), "");
 }
 
 TEST_F(Programs, ASenderServesWhatIsSentBackWhileItWaits)

@@ -5,6 +5,7 @@
 
 #include "appkit/Neighbours.h"
 #include "platform/Debug.h"
+#include "platform/Dialog.h"
 #include "platform/Thread.h"
 #include "platform/WinApp.h"
 
@@ -18,6 +19,9 @@ enum Order : UINT {
     kHide,
     kSpin,
     kCrash,
+    kAsk,       // in a modal dialog
+    kComeFront, // wParam 1: shown and topmost
+    kSetTimers, // wParam of them
 };
 
 CString Option(CStringView name, CStringView fallback = {})
@@ -50,6 +54,12 @@ public:
             }
             return 0;
         case kCrash: std::abort();
+        case kAsk: return CDialog({u"Question", {20, 20}}).DoModal();
+        case kComeFront: wParam ? ShowInFrontOrHide(*this, true) : SetForegroundWindow(); return 0;
+        case kSetTimers:
+            for (UINT id = 0; id < wParam; ++id)
+                SetTimer(id, 1000);
+            return 1;
         default: return CWnd::WindowProc(message, wParam, lParam);
         }
     }
