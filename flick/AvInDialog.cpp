@@ -52,9 +52,10 @@ void CAvInDialog::OnInitDialog()
     SetWindowPos(HWND_TOPMOST);
     Redraw();
     ShowWindow();
-    KORVEL_SetVolume(m_config.GetAvInVolume());
     MuteMusicPlayer(true);
     SetUpVideoPort();
+    if (IsActive())
+        KORVEL_SetVolume(m_config.GetAvInVolume());
 }
 
 void CAvInDialog::Stop()

@@ -87,7 +87,8 @@ void CMainFrame::Play(const VideoRecord& record)
 void CMainFrame::OpenAvIn()
 {
     m_player.StopPlayback();
-    if (!m_avIn.IsActive())
+    // A view that has been stopped keeps its window until its modal loop has ended.
+    if (!m_avIn.GetSafeHwnd())
         m_avIn.DoModal();
 }
 
@@ -100,10 +101,11 @@ void CMainFrame::Exit()
 // Every way out comes through here, so the music, the volume and the GPS client always come back.
 void CMainFrame::Shutdown()
 {
-    if (!std::exchange(m_bShutdownPending, false))
-        return;
+    // Each time, because a key that was already waiting may have started a video since the first.
     m_player.SendMessage(UM_FLICK_SHUTDOWN);
     m_avIn.Stop();
+    if (!std::exchange(m_bShutdownPending, false))
+        return;
     m_powerWatch.reset();
     m_hiddenWindow.reset();
     m_config.Save();

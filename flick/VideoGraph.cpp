@@ -3,14 +3,6 @@
 #include "flick/Messages.h"
 
 namespace flick {
-namespace {
-
-int WholeSeconds(REFERENCE_TIME time)
-{
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(time).count());
-}
-
-}
 
 bool CVideoGraph::Open(CStringView path)
 {

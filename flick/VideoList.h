@@ -21,7 +21,6 @@ public:
 
     // False when the file is no video, its path is too long or the list is full.
     bool Add(const CString& folder, const CString& name, VideoSource source);
-    void Clear() { m_records.clear(); }
 
     // By code unit, so capitals come first.
     void Sort();

@@ -3,14 +3,6 @@
 #include "mp3/Messages.h"
 
 namespace mp3 {
-namespace {
-
-int WholeSeconds(REFERENCE_TIME time)
-{
-    return std::chrono::duration_cast<std::chrono::duration<int>>(time).count();
-}
-
-}
 
 bool CGraphPlayer::Probe(CStringView path)
 {

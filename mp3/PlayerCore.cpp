@@ -147,12 +147,12 @@ void CPlayerCore::Change(std::atomic<bool>& flag, bool value)
     ApplyVolume();
 }
 
-// Muting and guidance act on the graph alone, because the device's volume is also the guidance's.
+// Muting and guidance act on the graph alone, because the device's volume is then the video's or the guidance's.
 void CPlayerCore::ApplyVolume()
 {
     const std::lock_guard guard(m_lock);
     if (m_bStopped) {
-        if (!m_bGuidance)
+        if (!m_bMuted && !m_bGuidance)
             KORVEL_SetVolume(kFullDeviceVolume);
     } else if (m_bMuted || m_bGuidance) {
         m_graph.SetVolumeLevel(m_bMuted || m_nVolume == 0 ? 0 : kLevelUnderGuidance);

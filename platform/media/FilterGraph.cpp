@@ -73,10 +73,7 @@ public:
         m_owner = &owner;
     }
 
-    void SetNotifyWindow(HWND window, UINT message, LPARAM instanceData) override
-    {
-        m_events.SetNotification({window, message, 0, instanceData});
-    }
+    void SetNotifyWindow(HWND window, UINT message) override { m_events.SetNotifyWindow(window, message); }
 
     std::optional<MediaEvent> GetEvent() override { return m_events.Take(); }
 

@@ -11,6 +11,11 @@ class CWnd;
 
 using REFERENCE_TIME = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
+constexpr int WholeSeconds(REFERENCE_TIME time)
+{
+    return static_cast<int>(time / std::chrono::seconds(1));
+}
+
 enum FILTER_STATE { State_Stopped, State_Paused, State_Running };
 
 enum MediaEvent {
@@ -56,8 +61,8 @@ struct IVideoWindow {
 struct IMediaEventEx {
     virtual ~IMediaEventEx() = default;
 
-    // The message is posted for each event, with the instance data as its lParam.
-    virtual void SetNotifyWindow(HWND window, UINT message, LPARAM instanceData = 0) = 0;
+    // The message is posted for each event.
+    virtual void SetNotifyWindow(HWND window, UINT message) = 0;
 
     // Takes the oldest event, without waiting.
     virtual std::optional<MediaEvent> GetEvent() = 0;

@@ -67,6 +67,12 @@ TEST_F(VideoListScreen, FindsTheVideosOfBothVolumesASecondAfterTheLastChange)
     EXPECT_TRUE(device.Look().SameAs(empty));
 }
 
+TEST_F(VideoListScreen, ARescanDuringAScanIsQueuedAndTheStaleListDropped)
+{
+    device.BootBare({"--sd", device.Card()});
+    EXPECT_TRUE(device.PassesChecks("RescanChecks", "queued"));
+}
+
 TEST_F(VideoListScreen, ScrollsByKeysSliderAndScrollBar)
 {
     for (int i = 1; i <= 12; ++i)

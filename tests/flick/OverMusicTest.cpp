@@ -1,3 +1,4 @@
+#include "flick/Messages.h"
 #include "tests/flick/Player.h"
 
 namespace tests {
@@ -50,12 +51,33 @@ TEST_F(OverMusic, AVideoSilencesItUntilItsEnd)
     EXPECT_TRUE(MusicSounds());
 }
 
+TEST_F(OverMusic, MusicThatEndsOrHasEndedLeavesTheVideosVolumeAlone)
+{
+    device.Key("RETURN");
+    device.Advance(1000);
+    device.Ctl({"sd", "eject"});
+    EXPECT_EQ(device.Get("volume"), "5");
+    device.Advance(1000);
+    EXPECT_EQ(device.Get("volume"), "10");
+
+    device.Tap(kRightButton);
+    EXPECT_EQ(device.Get("volume"), "5");
+    device.Key("F1");
+    EXPECT_EQ(device.Get("volume"), "10");
+}
+
 TEST_F(OverMusic, EveryWayOutOfAVideoBringsBackTheMusicAndTheGpsClient)
 {
     const std::function<void()> kWaysOut[] = {
         [&] { device.Key("F7"); },
         [&] { PostNamed("UWM_FLICK_EXIT"); },
         [&] { device.Post("QV_FLICK", WM_CLOSE); },
+        [&] {
+            // As when a key that starts a video is already waiting behind the one that ends the program.
+            device.Post("QV_FLICK", flick::UM_FLICK_SHUTDOWN);
+            device.Key("RETURN");
+            device.Post("QV_FLICK", WM_CLOSE);
+        },
         [&] {
             device.Start("Flick", "VIP");
             EXPECT_FALSE(MusicSounds());

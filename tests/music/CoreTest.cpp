@@ -76,6 +76,8 @@ TEST_F(Core, VolumeGuidanceAndMuteAreHeard)
     device.Advance(1000);
     EXPECT_EQ(Pitch(), 0) << "the next track is muted too";
     device.Tap(kStop);
+    EXPECT_EQ(device.Get("volume"), "3") << "it is the video's for as long as the music is muted";
+    Post(UM_MP3_MUTE, 0);
     EXPECT_EQ(device.Get("volume"), "10");
 }
 

@@ -2,20 +2,20 @@
 
 namespace media {
 
-void EventQueue::SetNotification(const MSG& notification)
+void EventQueue::SetNotifyWindow(HWND window, UINT message)
 {
     const std::lock_guard guard(m_lock);
-    m_notification = notification;
+    m_notification = {window, message};
 }
 
 void EventQueue::Post(MediaEvent event)
 {
     std::unique_lock guard(m_lock);
     m_events.push_back(event);
-    const auto [window, message, wParam, lParam] = m_notification;
+    const MSG notification = m_notification;
     guard.unlock();
-    if (window)
-        PostMessage(window, message, wParam, lParam);
+    if (notification.hwnd)
+        PostMessage(notification.hwnd, notification.message);
 }
 
 std::optional<MediaEvent> EventQueue::Take()

@@ -11,7 +11,7 @@ namespace media {
 // The graph's events, on their way from its threads to the program.
 class EventQueue {
 public:
-    void SetNotification(const MSG& notification);
+    void SetNotifyWindow(HWND window, UINT message);
     void Post(MediaEvent event);
     std::optional<MediaEvent> Take();
 
