@@ -53,12 +53,14 @@ void CGpsView::InitScreen()
 {
     m_bKorean = GetFileAttributes(u"\\네트워크").has_value();
     for (const auto& value : kValues) {
-        const CFont labelFont = Bold(m_bKorean || value.id == kLatitude ? 14 : 16);
-        AddField(LabelOf(value.id), {}, labelFont, DT_CENTER, kChartBackground, value.label.In(m_bKorean));
-        AddField(value.id, {}, Bold(16), DT_LEFT, kWhite);
+        auto& label = AddControl<CStatic>(LabelOf(value.id), {}, value.label.In(m_bKorean));
+        label.SetFont(Bold(m_bKorean || value.id == kLatitude ? 14 : 16));
+        label.SetFormat(DT_CENTER);
+        label.SetColours(kBlack);
+        AddField(value.id, {}, Bold(16), DT_LEFT);
     }
-    AddField(kStatus, Box(30, 45, 420, 20), m_bKorean ? CFont() : Bold(20), DT_CENTER, kWhite);
-    AddField(kCount, Box(336, 235, 93, 20), Bold(16), DT_CENTER, kWhite);
+    AddField(kStatus, Box(30, 45, 420, 20), m_bKorean ? CFont() : Bold(20), DT_CENTER);
+    AddField(kCount, Box(336, 235, 93, 20), Bold(16), DT_CENTER);
     auto& list = AddControl<CListBox>(kList, Box(0, 0, kListWidth, 230));
     list.SetFont({10});
     list.ShowWindow(SW_HIDE);
@@ -68,12 +70,12 @@ void CGpsView::InitScreen()
     m_snrChart = DrawSnrChart({}, false);
 }
 
-void CGpsView::AddField(UINT id, const CRect& rect, const CFont& font, UINT format, COLORREF fill, CStringView text)
+void CGpsView::AddField(UINT id, const CRect& rect, const CFont& font, UINT format)
 {
-    auto& field = AddControl<CStatic>(id, rect, text);
+    auto& field = AddControl<CStatic>(id, rect);
     field.SetFont(font);
     field.SetFormat(format);
-    field.SetColours(kBlack, fill);
+    field.SetColours(kBlack, kWhite, kEdge);
 }
 
 void CGpsView::PlaceValues()
@@ -90,7 +92,11 @@ void CGpsView::PlaceValues()
 
 void CGpsView::OnEraseBkgnd(CDC& dc)
 {
-    dc.FillSolidRect(kScreen, RGB(0, 255, 255));
+    dc.FillSolidRect(kScreen, kWindowBackground);
+    for (const auto& value : kValues) // a label and its value make one piece
+        if (const CControl& field = GetDlgItem(value.id); field.IsWindowVisible())
+            look::DrawFace(dc, GetDlgItem(LabelOf(value.id)).Bounds().Deflated(-2, 0) | field.Bounds(),
+                           kChartBackground, {kEdge});
     dc.DrawText(u"RF: 1.1.1", {410, 0, 476, 14}, DT_LEFT, Bold(14), kBlack);
     dc.DrawText(m_strFirmware, {410, 20, 476, 34}, DT_LEFT, Bold(14), kBlack);
     dc.BitBlt(kSnrChartRect.TopLeft(), m_snrChart);
@@ -121,7 +127,7 @@ void CGpsView::UpdateValues(const SatelliteData& data)
 void CGpsView::ShowFix(bool fix)
 {
     for (const Id id : {kLatitude, kLongitude, kCount})
-        GetDlgItem<CStatic>(id).SetColours(fix ? kBlack : RGB(0, 255, 0), kWhite);
+        GetDlgItem<CStatic>(id).SetColours(fix ? kBlack : RGB(0, 255, 0), kWhite, kEdge);
 }
 
 void CGpsView::ShowFirmware(std::string_view text)

@@ -26,7 +26,7 @@ protected:
     void OnSentenceListKey(UINT key);
 
 private:
-    void AddField(UINT id, const CRect& rect, const CFont& font, UINT format, COLORREF fill, CStringView text = {});
+    void AddField(UINT id, const CRect& rect, const CFont& font, UINT format);
     void PlaceValues();
 
     bool m_bKorean = false;
