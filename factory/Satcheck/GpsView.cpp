@@ -56,7 +56,7 @@ void CGpsView::InitScreen()
         auto& label = AddControl<CStatic>(LabelOf(value.id), {}, value.label.In(m_bKorean));
         label.SetFont(Bold(m_bKorean || value.id == kLatitude ? 14 : 16));
         label.SetFormat(DT_CENTER);
-        label.SetColours(kBlack);
+        label.SetColours(kBlack, kChartBackground);
         AddField(value.id, {}, Bold(16), DT_LEFT);
     }
     AddField(kStatus, Box(30, 45, 420, 20), m_bKorean ? CFont() : Bold(20), DT_CENTER);
@@ -75,7 +75,7 @@ void CGpsView::AddField(UINT id, const CRect& rect, const CFont& font, UINT form
     auto& field = AddControl<CStatic>(id, rect);
     field.SetFont(font);
     field.SetFormat(format);
-    field.SetColours(kBlack, kWhite, kEdge);
+    field.SetColours(kBlack, kWhite);
 }
 
 void CGpsView::PlaceValues()
@@ -90,13 +90,23 @@ void CGpsView::PlaceValues()
     }
 }
 
+// Around the fields, whose texts need their whole height. A label and its value share one.
+void CGpsView::DrawFieldEdges(CDC& dc) const
+{
+    const auto surround = [&](const CRect& rect) {
+        look::DrawFace(dc, rect.Deflated(-1, -1), kChartBackground, {kEdge});
+    };
+    surround(GetDlgItem(kStatus).Bounds());
+    surround(GetDlgItem(kCount).Bounds());
+    for (const auto& value : kValues)
+        if (const CControl& field = GetDlgItem(value.id); field.IsWindowVisible())
+            surround(GetDlgItem(LabelOf(value.id)).Bounds().Deflated(-1, 0) | field.Bounds());
+}
+
 void CGpsView::OnEraseBkgnd(CDC& dc)
 {
     dc.FillSolidRect(kScreen, kWindowBackground);
-    for (const auto& value : kValues) // a label and its value make one piece
-        if (const CControl& field = GetDlgItem(value.id); field.IsWindowVisible())
-            look::DrawFace(dc, GetDlgItem(LabelOf(value.id)).Bounds().Deflated(-2, 0) | field.Bounds(),
-                           kChartBackground, {kEdge});
+    DrawFieldEdges(dc);
     dc.DrawText(u"RF: 1.1.1", {410, 0, 476, 14}, DT_LEFT, Bold(14), kBlack);
     dc.DrawText(m_strFirmware, {410, 20, 476, 34}, DT_LEFT, Bold(14), kBlack);
     dc.BitBlt(kSnrChartRect.TopLeft(), m_snrChart);
@@ -127,7 +137,7 @@ void CGpsView::UpdateValues(const SatelliteData& data)
 void CGpsView::ShowFix(bool fix)
 {
     for (const Id id : {kLatitude, kLongitude, kCount})
-        GetDlgItem<CStatic>(id).SetColours(fix ? kBlack : RGB(0, 255, 0), kWhite, kEdge);
+        GetDlgItem<CStatic>(id).SetColours(fix ? kBlack : RGB(0, 255, 0), kWhite);
 }
 
 void CGpsView::ShowFirmware(std::string_view text)

@@ -28,6 +28,7 @@ protected:
 private:
     void AddField(UINT id, const CRect& rect, const CFont& font, UINT format);
     void PlaceValues();
+    void DrawFieldEdges(CDC& dc) const;
 
     bool m_bKorean = false;
     bool m_bSkyView = false;
