@@ -1,6 +1,7 @@
 #include "factory/Factory/MicomTest.h"
 
 #include "appkit/PinRecord.h"
+#include "platform/Debug.h"
 
 namespace factory {
 namespace {
@@ -20,6 +21,9 @@ MicomResult IsPinRecordBlank()
     const auto stored = ReadPinRecordBytes();
     if (!stored)
         return MicomResult::Unreadable;
+    // The tries and the lock only: the PIN and the PUK before them are secret.
+    for (std::size_t index = 2 * PinRecord::kCodeLength; index < stored->size(); ++index)
+        DebugPrint("byGetPinNumber[{}] : {:x}\r\n", index, (*stored)[index]);
     return *stored == PinRecord::Blank().Encode() ? MicomResult::Blank : MicomResult::NotBlank;
 }
 

@@ -9,7 +9,7 @@ namespace {
 using enum ControlKind;
 
 constexpr ControlTemplate kControls[] = {
-    {Text, IDC_STATIC, Box(9, 8, 101, 24), u"Do you want to execute this factory program at next booting time?"},
+    {Text, IDC_STATIC, Box(9, 4, 101, 34), u"Do you want to execute this factory program at next booting time?"},
     {DefaultButton, IDOK, Box(7, 43, 50, 14), u"Yes"},
     {Button, IDCANCEL, Box(62, 43, 50, 14), u"No"},
 };

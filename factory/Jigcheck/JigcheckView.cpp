@@ -150,7 +150,10 @@ void CJigcheckView::Highlight(WPARAM channels)
 {
     for (const auto& [id, channel] : {std::pair(kLeft, kLeftChannel), std::pair(kRight, kRightChannel)}) {
         auto& label = GetDlgItem<CStatic>(id);
-        channels& channel ? label.SetColours(look::kText, RGB(0, 0, 128)) : label.SetColours(look::kMuted);
+        if (channels & channel)
+            label.SetColours(look::kText, RGB(0, 0, 128), look::kLight);
+        else
+            label.SetColours(look::kMuted);
     }
 }
 

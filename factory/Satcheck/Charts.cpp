@@ -30,7 +30,7 @@ void DrawGrid(CDC& dc, int pixelsPerUnit)
         const int y = kBaseline - 10 * line;
         dc.Line({20, y}, {kSnrChartRect.Width(), y}, {kLineGrey});
         if (line % 2 == 0)
-            dc.DrawText(TwoDigits(10 * line / pixelsPerUnit), Box(2, y - 8, 20, 16), DT_LEFT, kFont, kBlack);
+            dc.DrawText(TwoDigits(10 * line / pixelsPerUnit), Box(2, y - 8, 18, 16), DT_CENTRED, Bold(14), kBlack);
     }
 }
 
@@ -84,8 +84,16 @@ void DrawSatellite(CDC& dc, const SatelliteSlot& satellite, double course, bool 
 CMemoryCanvas Panel(const CRect& rect)
 {
     CMemoryCanvas canvas(rect.Size());
-    canvas.FillSolidRect(canvas.Bitmap().Bounds(), kChartBackground);
+    canvas.FillSolidRect(canvas.Bitmap().Bounds(), kWindowBackground);
+    look::DrawFace(canvas, canvas.Bitmap().Bounds(), kChartBackground);
     return canvas;
+}
+
+// The edge comes last, as a high bar or a letter of the compass may reach it.
+CBitmap Framed(CDC& dc)
+{
+    dc.RoundRect(dc.Bitmap().Bounds(), look::kCorner, {kEdge}, {});
+    return dc.Bitmap();
 }
 
 }
@@ -103,7 +111,7 @@ CBitmap DrawSnrChart(const CReceiver& receiver, bool fix)
         DrawBar(canvas, left, satellite, pixelsPerUnit, !used ? kRed : fix ? kBlue : kGreen);
         left += 36;
     }
-    return canvas.Bitmap();
+    return Framed(canvas);
 }
 
 CBitmap DrawSkyView(const SatelliteData& data)
@@ -114,7 +122,7 @@ CBitmap DrawSkyView(const SatelliteData& data)
     for (const SatelliteSlot& satellite : data.gsv.slots)
         if (satellite.prn != 0 && satellite.azimuth != 0)
             DrawSatellite(canvas, satellite, course, data.IsSatelliteUsed(satellite.prn));
-    return canvas.Bitmap();
+    return Framed(canvas);
 }
 
 }

@@ -53,12 +53,14 @@ void CGpsView::InitScreen()
 {
     m_bKorean = GetFileAttributes(u"\\네트워크").has_value();
     for (const auto& value : kValues) {
-        const CFont labelFont = Bold(m_bKorean || value.id == kLatitude ? 14 : 16);
-        AddField(LabelOf(value.id), {}, labelFont, DT_CENTER, kChartBackground, value.label.In(m_bKorean));
-        AddField(value.id, {}, Bold(16), DT_LEFT, kWhite);
+        auto& label = AddControl<CStatic>(LabelOf(value.id), {}, value.label.In(m_bKorean));
+        label.SetFont(Bold(m_bKorean || value.id == kLatitude ? 14 : 16));
+        label.SetFormat(DT_CENTER);
+        label.SetColours(kBlack, kChartBackground);
+        AddField(value.id, {}, Bold(16), DT_LEFT);
     }
-    AddField(kStatus, Box(30, 45, 420, 20), m_bKorean ? CFont() : Bold(20), DT_CENTER, kWhite);
-    AddField(kCount, Box(336, 235, 93, 20), Bold(16), DT_CENTER, kWhite);
+    AddField(kStatus, Box(30, 45, 420, 20), m_bKorean ? CFont() : Bold(20), DT_CENTER);
+    AddField(kCount, Box(336, 235, 93, 20), Bold(16), DT_CENTER);
     auto& list = AddControl<CListBox>(kList, Box(0, 0, kListWidth, 230));
     list.SetFont({10});
     list.ShowWindow(SW_HIDE);
@@ -68,12 +70,12 @@ void CGpsView::InitScreen()
     m_snrChart = DrawSnrChart({}, false);
 }
 
-void CGpsView::AddField(UINT id, const CRect& rect, const CFont& font, UINT format, COLORREF fill, CStringView text)
+void CGpsView::AddField(UINT id, const CRect& rect, const CFont& font, UINT format)
 {
-    auto& field = AddControl<CStatic>(id, rect, text);
+    auto& field = AddControl<CStatic>(id, rect);
     field.SetFont(font);
     field.SetFormat(format);
-    field.SetColours(kBlack, fill);
+    field.SetColours(kBlack, kWhite);
 }
 
 void CGpsView::PlaceValues()
@@ -88,9 +90,23 @@ void CGpsView::PlaceValues()
     }
 }
 
+// Around the fields, whose texts need their whole height. A label and its value share one.
+void CGpsView::DrawFieldEdges(CDC& dc) const
+{
+    const auto surround = [&](const CRect& rect) {
+        look::DrawFace(dc, rect.Deflated(-1, -1), kChartBackground, {kEdge});
+    };
+    surround(GetDlgItem(kStatus).Bounds());
+    surround(GetDlgItem(kCount).Bounds());
+    for (const auto& value : kValues)
+        if (const CControl& field = GetDlgItem(value.id); field.IsWindowVisible())
+            surround(GetDlgItem(LabelOf(value.id)).Bounds().Deflated(-1, 0) | field.Bounds());
+}
+
 void CGpsView::OnEraseBkgnd(CDC& dc)
 {
-    dc.FillSolidRect(kScreen, RGB(0, 255, 255));
+    dc.FillSolidRect(kScreen, kWindowBackground);
+    DrawFieldEdges(dc);
     dc.DrawText(u"RF: 1.1.1", {410, 0, 476, 14}, DT_LEFT, Bold(14), kBlack);
     dc.DrawText(m_strFirmware, {410, 20, 476, 34}, DT_LEFT, Bold(14), kBlack);
     dc.BitBlt(kSnrChartRect.TopLeft(), m_snrChart);

@@ -26,8 +26,9 @@ protected:
     void OnSentenceListKey(UINT key);
 
 private:
-    void AddField(UINT id, const CRect& rect, const CFont& font, UINT format, COLORREF fill, CStringView text = {});
+    void AddField(UINT id, const CRect& rect, const CFont& font, UINT format);
     void PlaceValues();
+    void DrawFieldEdges(CDC& dc) const;
 
     bool m_bKorean = false;
     bool m_bSkyView = false;

@@ -41,10 +41,7 @@ CGpsWnd::CGpsWnd() : m_buttons(kButtons)
     OnCommand(ID_GPS_COLDSTART, [this] { OnColdStart(); });
     OnCommand(ID_GPS_VIEWSATELLITE, [this] { OnViewSatellites(); });
     OnCommand(ID_GPS_OPENPORT, [this] { m_link.Open(GetSafeHwnd()); });
-    OnMessage(UM_LINK_NEWS, [this](WPARAM, LPARAM) {
-        for (const LinkNews& news : m_link.TakeNews())
-            OnLinkNews(news);
-    });
+    OnMessage(UM_LINK_NEWS, [this](WPARAM, LPARAM) { TakeLinkNews(); });
 }
 
 // The keys are the window's, not its list's.
@@ -67,6 +64,12 @@ void CGpsWnd::OnDestroy()
     m_link.Close();
     DebugPrint("End of WM_DESTROY \n");
     PostQuitMessage();
+}
+
+void CGpsWnd::TakeLinkNews()
+{
+    for (const LinkNews& news : m_link.TakeNews())
+        OnLinkNews(news);
 }
 
 void CGpsWnd::OnLinkNews(const LinkNews& news)
@@ -184,6 +187,7 @@ void CGpsWnd::OnColdStart()
 {
     DebugPrint("===  Enter COLDSTART. {} \n", static_cast<int>(m_receiver.Type()));
     m_starter.ColdStart();
+    TakeLinkNews(); // what came during the wait is from before the start, and is forgotten with the rest
     m_receiver.ResetReceiverType();
     m_status = {};
     KillStatusTimers();

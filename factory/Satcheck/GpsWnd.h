@@ -24,6 +24,7 @@ private:
     void OnLButtonDown(CPoint point) override;
     void OnLButtonUp(CPoint point) override;
 
+    void TakeLinkNews();
     void OnLinkNews(const LinkNews& news);
     void OnSentence(std::string_view line);
     void OnGgaReceived();

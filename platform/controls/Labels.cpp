@@ -1,15 +1,16 @@
 #include "platform/controls/Labels.h"
 
-void CStatic::SetColours(COLORREF text, std::optional<COLORREF> fill)
+void CStatic::SetColours(COLORREF text, std::optional<COLORREF> fill, std::optional<COLORREF> edge)
 {
     Change(m_textColour, text);
     Change(m_fill, fill);
+    Change(m_edge, edge);
 }
 
 void CStatic::Paint(CDC& dc, bool) const
 {
     if (m_fill)
-        look::DrawFace(dc, Bounds(), *m_fill);
+        look::DrawFace(dc, Bounds(), *m_fill, {m_edge});
     const int margin = !m_fill ? 0 : m_nFormat == DT_LEFT ? 6 : 2;
     if (Bounds().Height() < 2 * m_font.height)
         return look::DrawFitted(dc, GetWindowText(), Bounds().Deflated(margin, 0), m_nFormat, m_font, m_textColour);

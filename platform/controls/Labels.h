@@ -11,7 +11,7 @@ public:
     using CControl::CControl;
 
     void SetFormat(UINT format) { Change(m_nFormat, format); }
-    void SetColours(COLORREF text, std::optional<COLORREF> fill = {});
+    void SetColours(COLORREF text, std::optional<COLORREF> fill = {}, std::optional<COLORREF> edge = {});
 
 private:
     void Paint(CDC& dc, bool) const override;
@@ -19,6 +19,7 @@ private:
     UINT m_nFormat = DT_LEFT;
     COLORREF m_textColour = look::kText;
     std::optional<COLORREF> m_fill;
+    std::optional<COLORREF> m_edge;
 };
 
 // Lies under the controls that follow it in the template.

@@ -152,7 +152,7 @@ TEST_F(FactoryMenu, ComesBackAtEveryBootUntilTheAnswerIsNo)
     EXPECT_EQ(device.Foreground(), "Homedeck");
 }
 
-TEST_F(FactoryMenu, TheMicomTestWantsABlankRecordAndNeverPrintsIt)
+TEST_F(FactoryMenu, TheMicomTestWantsABlankRecordAndNeverPrintsItsCodes)
 {
     BootOnTheLine();
     const auto says = [&](const PinRecord& record, int readFailures, const char* verdict) {
@@ -172,7 +172,8 @@ TEST_F(FactoryMenu, TheMicomTestWantsABlankRecordAndNeverPrintsIt)
     EXPECT_TRUE(says({u"9797", u"7979"}, 0, "Micom Init Error!"));
     const std::string log = device.NewLog();
     EXPECT_THAT(log, HasSubstr("Micom ret : 2"));
-    EXPECT_THAT(log, Not(testing::ContainsRegex("byGetPinNumber|979|: [79]")));
+    EXPECT_THAT(log, HasSubstr("byGetPinNumber[8] : 3"));
+    EXPECT_THAT(log, Not(testing::ContainsRegex("byGetPinNumber.[0-7]]|979|: [79]")));
 }
 
 TEST(MicomVerdict, ItsCapitalsCountThePartsOfTheFirstWord)

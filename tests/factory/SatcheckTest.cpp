@@ -81,7 +81,8 @@ TEST_F(Satcheck, TellsTheModelsApartAnewAfterEachColdStart)
     device.Set("gps-service", "silent");
     device.Tap(kCold);
     device.Advance(3000);
-    EXPECT_THAT(device.NewLog(), HasSubstr("GPS Cold Start Fail"));
+    EXPECT_THAT(device.NewLog(), testing::AllOf(HasSubstr("GPS Cold Start Fail"), Not(HasSubstr("HwType"))))
+        << "sentences from before the start decide nothing";
 }
 
 TEST_F(Satcheck, StartsGoThroughTheControlPortOnlyWithoutMcMode)
