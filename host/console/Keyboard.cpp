@@ -14,6 +14,7 @@ const char* const kKeyboardMap = R"(  mouse                  the finger
   F10, F11               scroll
   F2 to F12, [, ]        the device's other keys, up to F14; also Home and Esc
   1 to 9, 0              the remote control
+  keypad 1 to 9, 0       digit keys, which some factory tools take
   Q, A                   left slider up, down
   Page Up, Page Down     right slider up, down (also the mouse wheel)
   C                      card out and in
@@ -26,17 +27,29 @@ namespace {
 
 unsigned DeviceKey(SDL_Keycode key)
 {
-    static const std::map<SDL_Keycode, unsigned> kKeys{
-        {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE},
-        {SDLK_HOME, VK_HOME},     {SDLK_LEFT, VK_LEFT},       {SDLK_UP, VK_UP},
-        {SDLK_RIGHT, VK_RIGHT},   {SDLK_DOWN, VK_DOWN},       {SDLK_BACKSPACE, VK_F1},
-        {SDLK_m, VK_F7},          {SDLK_MINUS, VK_F8},        {SDLK_PLUS, VK_F9},
-        {SDLK_EQUALS, VK_F9},     {SDLK_LEFTBRACKET, VK_F13}, {SDLK_RIGHTBRACKET, VK_F14},
-        {SDLK_0, VK_F24}};
+    static const std::map<SDL_Keycode, unsigned> kKeys{{SDLK_RETURN, VK_RETURN},
+                                                       {SDLK_KP_ENTER, VK_RETURN},
+                                                       {SDLK_ESCAPE, VK_ESCAPE},
+                                                       {SDLK_HOME, VK_HOME},
+                                                       {SDLK_LEFT, VK_LEFT},
+                                                       {SDLK_UP, VK_UP},
+                                                       {SDLK_RIGHT, VK_RIGHT},
+                                                       {SDLK_DOWN, VK_DOWN},
+                                                       {SDLK_BACKSPACE, VK_F1},
+                                                       {SDLK_m, VK_F7},
+                                                       {SDLK_MINUS, VK_F8},
+                                                       {SDLK_PLUS, VK_F9},
+                                                       {SDLK_EQUALS, VK_F9},
+                                                       {SDLK_LEFTBRACKET, VK_F13},
+                                                       {SDLK_RIGHTBRACKET, VK_F14},
+                                                       {SDLK_0, VK_F24},
+                                                       {SDLK_KP_0, '0'}};
     if (key >= SDLK_F1 && key <= SDLK_F12)
         return VK_F1 + (key - SDLK_F1);
     if (key >= SDLK_1 && key <= SDLK_9)
         return VK_F15 + (key - SDLK_1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return '1' + (key - SDLK_KP_1);
     return kKeys.contains(key) ? kKeys.at(key) : 0;
 }
 

@@ -6,7 +6,7 @@ namespace host {
 namespace {
 
 // The mixer works in bursts, so a little sound is kept in hand; much more would only be delay.
-constexpr std::size_t kReserveFrames = kSampleRate * 40 / 1000;
+constexpr std::size_t kReserveFrames = kSampleRate * 60 / 1000;
 constexpr std::size_t kMostQueuedFrames = kSampleRate * 200 / 1000;
 
 void Play(SDL_AudioDeviceID output, const Sound& sound)
