@@ -6,7 +6,7 @@ namespace host {
 namespace {
 
 // Waking up costs far more than mixing, so the tick is as long as the delay of a touch's click can bear.
-constexpr auto kTick = 40ms;
+constexpr auto kTick = 25ms;
 
 // The share of a new sample in a first-order low-pass filter.
 constexpr float Smoothing(float hertz)
