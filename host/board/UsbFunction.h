@@ -12,8 +12,10 @@ public:
     std::optional<Bytes> Control(std::uint32_t code, ByteView input) override;
 
 private:
-    std::string m_default = "Serial_Class";
-    std::string m_current = m_default;
+    void TakeDefault();
+
+    Registry& m_registry;
+    std::size_t m_current = 0;
 };
 
 }

@@ -157,6 +157,9 @@ TEST_F(HardwareSettings, MtpNeedsACard)
     Ok();
     EXPECT_EQ(device.Get("usb-function"), "Mtp_Class");
     EXPECT_EQ(Stored(u"mtp"), 1);
+    device.PowerOff();
+    device.Boot();
+    EXPECT_EQ(device.Get("usb-function"), "Mtp_Class");
 }
 
 TEST_F(HardwareSettings, AWriteThatFailsIsReportedAndTheValueStillApplies)
