@@ -72,7 +72,7 @@ void ConfirmPage::OnBack()
 
 void MessagePage::Build(CWnd& frame)
 {
-    const BrowserButton ok{.rect = Box(15, 167, 57, 37), .images = ImagesFrom(kMessageOk), .focusKey = 20};
+    const BrowserButton ok{.rect = places::kPopupButton, .images = ImagesFrom(kMessageOk), .focusKey = 20};
     CreatePage(frame, kPopupRect, 1006,
                {.painter = &m_controller.Painter(),
                 .background = kMessageField,
