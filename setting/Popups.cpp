@@ -26,7 +26,7 @@ void ConfirmPage::Build(CWnd& frame)
 {
     CreatePage(frame, kPopupRect, 1005,
                QuestionLayout(ToolkitVersion::V1_11_6, m_controller.Painter(),
-                              {kQuestionField, kYes, kNo, Text(kYesText), Text(kNoText), 1056}));
+                              {kQuestionField, kYes, kNo, Text(kYesText), Text(kNoText), UM_QUESTION_BUTTON}));
 }
 
 void ConfirmPage::Ask(Question question)
@@ -78,7 +78,7 @@ void MessagePage::Build(CWnd& frame)
                 .background = kMessageField,
                 .buttons = {{kOkButton, ok}},
                 .labels = {{kTextLabel, kPopupLabel}},
-                .notify = {.buttonReleased = 1057},
+                .notify = {.buttonReleased = UM_MESSAGE_BUTTON},
                 .focusKeys = kButtonKeys,
                 .actOnRelease = true});
 }
