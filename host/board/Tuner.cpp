@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint32_t kBaud = 115200;
 constexpr std::size_t kFrameSize = 6;
-constexpr std::uint32_t kReleaseControl = 0xFF0000CC;
 constexpr auto kScanTime = 5s;
 
 enum Command : std::uint8_t {
@@ -86,7 +85,7 @@ void Tuner::PortChanged()
 
 std::optional<Bytes> Tuner::Control(std::uint32_t code, ByteView)
 {
-    return code == kReleaseControl ? std::optional(Bytes()) : std::nullopt;
+    return code == hw::kReleaseTunerPort ? std::optional(Bytes()) : std::nullopt;
 }
 
 void Tuner::Receive(ByteView bytes)
