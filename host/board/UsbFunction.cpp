@@ -12,11 +12,11 @@ constexpr Registry::Name kDefault = u"DefaultFunction";
 
 }
 
-UsbFunction::UsbFunction(Wiring& wiring) : m_registry(wiring.kernel.registry)
+UsbFunction::UsbFunction(Wiring& wiring) : m_kernel(wiring.kernel), m_registry(wiring.kernel.registry)
 {
     wiring.drivers.Add(hw::kUsbDriver, *this);
     wiring.lines.AddHealth("usb-driver", health);
-    wiring.lines.Add("usb-function", [this] { return ToUtf8(kClasses[m_current]); });
+    wiring.lines.Add("usb-function", [this] { return ReachesStorage() ? ToUtf8(kClasses[m_current]) : "none"; });
     wiring.kernel.reset.Listen([this] { TakeDefault(); });
     TakeDefault();
 }
