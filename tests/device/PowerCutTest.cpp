@@ -55,6 +55,7 @@ int LiveRound(const Device& device)
 TEST(PowerCuts, KeepEveryAcknowledgedThingAndBootFromWhatTheyLeave)
 {
     Device device;
+    device.Install("Scribe", device.System() / "Scribe.exe");
     Disk disk(device.State());
     std::mt19937 random(Setting("KORVEL_SEED", 0));
 
@@ -74,7 +75,7 @@ TEST(PowerCuts, KeepEveryAcknowledgedThingAndBootFromWhatTheyLeave)
         disk.Fail();
         kill(device.HostId(), SIGKILL);
         device.AwaitEnd();
-        disk.Reload(cut % 2 == 1);
+        disk.Reload(cut % 2 == 0);
 
         const int settings = SettingsRound(ReadText(device.System() / "Scribe.cfg"));
         const int language = LanguageRound(ReadText(device.System() / "language.ini"));

@@ -3,6 +3,7 @@
 
 #include "tests/disk/Store.h"
 
+#include <cstdio>
 #include <dlfcn.h>
 #include <optional>
 #include <unistd.h>
@@ -45,10 +46,11 @@ bool Counts(const disk::Store& store)
     return false;
 }
 
-// Runs the sync and keeps what it wrote, unless the disk fails at it.
+// Runs the sync and keeps what it wrote, unless the disk fails at it. A store that cannot be written to keeps
+// less, which a test can only take for a sync that was lost, never for one that was not made.
 template <class Work>
 void Take(const disk::Store& store, Work work)
-{
+try {
     {
         const disk::Store::Lock lock(store);
         if (Counts(store))
@@ -56,6 +58,8 @@ void Take(const disk::Store& store, Work work)
     }
     store.Notify();
     Halt();
+} catch (const std::exception& error) {
+    fprintf(stderr, "korvel-disk: %s\n", error.what());
 }
 
 SyncCall Real(const char* name)
