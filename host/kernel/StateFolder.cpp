@@ -59,7 +59,7 @@ StateFolder::StateFolder(const fs::path& folder, fs::path image)
         throw Refusal("the path of the state folder {} must hold neither ':' nor ';'", m_path.string());
     std::error_code ignored;
     fs::create_directories(m_path, ignored);
-    m_folder = UniqueFd(open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    m_folder = UniqueFd(open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat held {};
     if (!m_folder || fstat(m_folder.Get(), &held) != 0 || access(m_path.c_str(), W_OK) != 0)
         throw Refusal("cannot write to the state folder {}", m_path.string());
