@@ -8,6 +8,8 @@
 namespace setting {
 namespace {
 
+// A night level that is missing or out of range shows and is applied here as 3, while the main menu's backlight rule
+// takes the brightest for it. The two differ on purpose; once a level is stored, both use it.
 constexpr int kDefaultNightLevel = 3;
 
 constexpr CStringView kVolumeKey = u"ControlPanel\\Volume";
