@@ -3,6 +3,7 @@
 #include "API/KORVEL_API/KORVEL_API.h"
 #include "platform/Registry.h"
 #include "platform/Sound.h"
+#include "protocol/Hardware.h"
 #include "setting/Trace.h"
 
 namespace setting {
@@ -12,9 +13,8 @@ namespace {
 // takes the brightest for it. The two differ on purpose; once a level is stored, both use it.
 constexpr int kDefaultNightLevel = 3;
 
-constexpr CStringView kVolumeKey = u"ControlPanel\\Volume";
-constexpr CStringView kClickValue = u"Screen";
-constexpr DWORD kTapsClick = 0x10002;
+using hw::kClickValue, hw::kVolumeKey;
+constexpr DWORD kTapsClick = hw::kClickOnTap;
 constexpr DWORD kTapsAreSilent = 0x10000;
 
 struct Value {
