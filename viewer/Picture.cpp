@@ -12,7 +12,7 @@ namespace {
 
 enum class Turn { None, Left, Right, Half };
 
-Turn TurnFor(ByteView file, const PictureRequest& request)
+Turn TurnFor(const ByteSource& file, const PictureRequest& request)
 {
     if (request.rotation != Rotation::No)
         return request.rotation == Rotation::Left ? Turn::Left : Turn::Right;
@@ -67,10 +67,10 @@ CBitmap Reduced(const CBitmap& picture, CSize size)
 }
 
 // The two reserved words of a BMP's file header are 0; where they are not, its dimensions are damage too.
-bool HasDamagedBmpHeader(ByteView file, PictureType type)
+bool HasDamagedBmpHeader(ByteView head, PictureType type)
 {
     constexpr std::size_t kReservedWords = 6;
-    return type == PictureType::Bmp && ReadAt<DWORD>(file, kReservedWords) != 0;
+    return type == PictureType::Bmp && ReadAt<DWORD>(head, kReservedWords) != 0;
 }
 
 }
@@ -86,14 +86,16 @@ CSize FitSize(CSize picture, CSize room)
     return {std::max(static_cast<int>(width * room.cy / height), 1), room.cy};
 }
 
-Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory)
+Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory)
 {
+    constexpr std::size_t kBmpHeaders = 64;
     const bool jpeg = request.type == PictureType::Jpeg;
-    const auto stored = jpeg ? ReadJpegSize(file) : ReadBitmapSize(file);
+    const Bytes head = file.Read(0, kBmpHeaders);
+    const auto stored = jpeg ? ReadJpegSize(file) : ReadBitmapSize(head);
     if (!stored)
         return {.notice = Notice::InvalidFile};
     if (!FitsInMemory(*stored, freeMemory))
-        return {.notice = HasDamagedBmpHeader(file, request.type) ? Notice::InvalidFile : Notice::TooLarge};
+        return {.notice = HasDamagedBmpHeader(head, request.type) ? Notice::InvalidFile : Notice::TooLarge};
 
     // Turning comes last, when few pixels are left. The JPEG decoder does the rough part of the reduction, and
     // leaves two pixels for each one that is drawn, to be averaged.
@@ -107,16 +109,8 @@ Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t 
 
 Picture LoadPicture(CStringView path, const PictureRequest& request)
 try {
-    const std::size_t freeMemory = GetAvailableMemory();
-    if (request.type == PictureType::Bmp) {
-        // Such a file is as large as its picture, so it is not read only to be refused.
-        constexpr std::size_t kHeaders = 64;
-        const Bytes headers = ReadFile(path, kHeaders).value_or(Bytes());
-        if (const auto size = ReadBitmapSize(headers); !size || !FitsInMemory(*size, freeMemory))
-            return DecodePicture(headers, request, freeMemory);
-    }
-    // With 32 bits to a pixel, the file is a third larger than what the memory test has allowed.
-    return DecodePicture(ReadFile(path, freeMemory / 3 * 4).value_or(Bytes()), request, freeMemory);
+    const CFileSource file(path);
+    return DecodePicture(file, request, GetAvailableMemory());
 } catch (const std::bad_alloc&) {
     return {.notice = Notice::TooLarge};
 }
