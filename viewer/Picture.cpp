@@ -10,37 +10,61 @@
 namespace viewer {
 namespace {
 
-enum class Turn { None, Left, Right, Half };
+// How the stored picture is turned and mirrored to stand upright: the two axes are exchanged first, and then
+// either of them may run backwards. Every Exif orientation is one of these.
+struct Turn {
+    bool exchangesAxes = false;
+    bool mirrorsAcross = false; // the columns run from right to left
+    bool mirrorsDown = false;   // the rows run from the bottom up
+
+    bool operator==(const Turn&) const = default;
+};
+
+constexpr Turn kUpright{};
+constexpr Turn kClockwise{true, false, true};
+constexpr Turn kCounterClockwise{true, true, false};
+
+Turn TurnForExif(int orientation)
+{
+    switch (orientation) {
+    case 2: return {false, true, false};
+    case 3: return {false, true, true};
+    case 4: return {false, false, true};
+    case 5: return {true, false, false};
+    case 6: return kClockwise;
+    case 7: return {true, true, true};
+    case 8: return kCounterClockwise;
+    default: return kUpright;
+    }
+}
 
 Turn TurnFor(const ByteSource& file, const PictureRequest& request)
 {
     if (request.rotation != Rotation::No)
-        return request.rotation == Rotation::Left ? Turn::Left : Turn::Right;
-    switch (request.type == PictureType::Jpeg ? ProbeExifOrientation(file) : kAsStored) {
-    case 3: return Turn::Half;
-    case 6: return Turn::Right;
-    case 8: return Turn::Left;
-    default: return Turn::None;
-    }
+        return request.rotation == Rotation::Left ? kCounterClockwise : kClockwise;
+    return request.type == PictureType::Jpeg ? TurnForExif(ProbeExifOrientation(file)) : kUpright;
 }
 
 CSize Turned(CSize size, Turn turn)
 {
-    return turn == Turn::Left || turn == Turn::Right ? CSize{size.cy, size.cx} : size;
+    return turn.exchangesAxes ? CSize{size.cy, size.cx} : size;
 }
 
 CBitmap Turned(const CBitmap& picture, Turn turn)
 {
-    if (turn == Turn::None)
+    if (turn == kUpright)
         return picture;
     const CBitmap turned(Turned(picture.Size(), turn));
-    const int lastX = picture.Width() - 1;
-    const int lastY = picture.Height() - 1;
-    for (int y = 0; y < turned.Height(); ++y)
-        for (int x = 0; x < turned.Width(); ++x)
-            turned.Row(y)[x] = turn == Turn::Left    ? picture.Row(x)[lastX - y]
-                               : turn == Turn::Right ? picture.Row(lastY - x)[y]
-                                                     : picture.Row(lastY - y)[lastX - x];
+    for (int y = 0; y < turned.Height(); ++y) {
+        for (int x = 0; x < turned.Width(); ++x) {
+            CPoint from = turn.exchangesAxes ? CPoint{y, x} : CPoint{x, y};
+            if (turn.mirrorsAcross)
+                from.x = picture.Width() - 1 - from.x;
+            if (turn.mirrorsDown)
+                from.y = picture.Height() - 1 - from.y;
+            turned.Row(y)[x] = picture.Row(from.y)[from.x];
+        }
+    }
     return turned;
 }
 
