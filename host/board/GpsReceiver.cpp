@@ -74,20 +74,19 @@ GpsDriver::GpsDriver(Wiring& wiring, GpsReceiver& receiver) : m_receiver(receive
 
 std::optional<Bytes> GpsDriver::Control(std::uint32_t code, ByteView)
 {
-    enum : std::uint32_t { kHotStart = 0x1B20A8, kWarmStart = 0x1B20AC, kColdStart = 0x1B20B0, kStop = 0x1B20B8 };
     switch (code) {
-    case kHotStart: m_receiver.Restart(GpsReceiver::Start::Hot); break;
-    case kWarmStart: m_receiver.Restart(GpsReceiver::Start::Warm); break;
-    case kColdStart: m_receiver.Restart(GpsReceiver::Start::Cold); break;
-    case kStop: m_receiver.Stop(); break;
+    case hw::kGpsHotStart: m_receiver.Restart(GpsReceiver::Start::Hot); break;
+    case hw::kGpsWarmStart: m_receiver.Restart(GpsReceiver::Start::Warm); break;
+    case hw::kGpsColdStart: m_receiver.Restart(GpsReceiver::Start::Cold); break;
+    case hw::kGpsStop: m_receiver.Stop(); break;
     default: return std::nullopt;
     }
     return Bytes();
 }
 
 GpsService::GpsService(Wiring& wiring, GpsReceiver& receiver)
-    : m_receiver(receiver), m_request(wiring.kernel.events.Create(u"MC_Init")),
-      m_done(wiring.kernel.events.Create(u"MC_Init_Success")), m_restart(wiring.kernel.clock)
+    : m_receiver(receiver), m_request(wiring.kernel.events.Create(std::u16string(hw::kGpsServiceRequest))),
+      m_done(wiring.kernel.events.Create(std::u16string(hw::kGpsServiceDone))), m_restart(wiring.kernel.clock)
 {
     wiring.lines.AddHealth("gps-service", m_health);
     wiring.kernel.reset.Listen([this] { m_restart.Cancel(); });

@@ -31,7 +31,7 @@ void RunInWindow(Device& device, int scale)
 {
     Panel panel(device, scale);
     const Speaker speaker(device.board.mixer);
-    fmt::print("{}", kKeyboardMap);
+    fmt::print("{}", KeyboardMap());
     auto running = std::async(std::launch::async, [&] {
         const std::shared_ptr<void> closesPanel(nullptr, [](void*) { Panel::Close(); });
         RunDevice(device);
