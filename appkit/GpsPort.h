@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Device.h"
+#include "protocol/Hardware.h"
 
 // The GPS driver's control port. Every control fails while it is closed.
 class CGpsPort {
@@ -8,10 +9,10 @@ public:
     bool StartGpsApi();
     bool StopGpsApi() { return static_cast<bool>(std::exchange(m_port, {})); }
 
-    bool GpsHotStart() const { return Control(0x1B20A8); }
-    bool GpsWarmStart() const { return Control(0x1B20AC); }
-    bool GpsColdStart() const { return Control(0x1B20B0); }
-    bool GpsStop() const { return Control(0x1B20B8); }
+    bool GpsHotStart() const { return Control(hw::kGpsHotStart); }
+    bool GpsWarmStart() const { return Control(hw::kGpsWarmStart); }
+    bool GpsColdStart() const { return Control(hw::kGpsColdStart); }
+    bool GpsStop() const { return Control(hw::kGpsStop); }
 
 private:
     bool Control(DWORD code) const { return m_port.DeviceIoControl(code).has_value(); }

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr CStringView kDriver = u"MCU1:";
-constexpr DWORD kReadControl = 0x84D02EEC;
-constexpr DWORD kWriteControl = 0x84D02EF0;
-constexpr std::size_t kReservedBytes = 2;
-
 struct Layout {
     using Code = std::array<BYTE, PinRecord::kCodeLength>;
 
@@ -67,9 +62,9 @@ bool PinRecord::IsDamaged() const
 
 std::optional<Bytes> ReadPinRecordBytes(std::string_view occasion)
 {
-    const CDevice driver(kDriver);
+    const CDevice driver(hw::kMicrocontrollerDriver);
     for (const char* attempt : {"First", "Second"}) {
-        if (auto bytes = driver.DeviceIoControl(kReadControl, Bytes{0})) {
+        if (auto bytes = driver.DeviceIoControl(hw::kReadPinRecord, Bytes{0})) {
             bytes->resize(PinRecord::kSize);
             return bytes;
         }
@@ -87,6 +82,6 @@ std::optional<PinRecord> ReadPinRecord(std::string_view occasion)
 bool WritePinRecord(const PinRecord& record)
 {
     Bytes block = record.Encode();
-    block.resize(PinRecord::kSize + kReservedBytes);
-    return CDevice(kDriver).DeviceIoControl(kWriteControl, block).has_value();
+    block.resize(hw::kPinRecordBlockSize);
+    return CDevice(hw::kMicrocontrollerDriver).DeviceIoControl(hw::kWritePinRecord, block).has_value();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "protocol/Hardware.h"
 
 // The whole state of the anti-theft lock. The microcontroller keeps it, out of reach of files and registry.
 //
 //   0  the PIN, one digit a byte      8  PIN tries left      10  1: the start-up lock is on
 //   4  the PUK, likewise              9  PUK tries left      11  two reserved bytes, only written
 struct PinRecord {
-    static constexpr std::size_t kSize = 11;
+    static constexpr std::size_t kSize = hw::kPinRecordSize;
     static constexpr std::size_t kCodeLength = 4;
     static constexpr int kTries = 3;
 

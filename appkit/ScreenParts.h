@@ -2,6 +2,7 @@
 
 #include "appkit/BrowserLayout.h"
 #include "appkit/Status.h"
+#include "base/places/Bar.h"
 #include "protocol/Messages.h"
 
 // The pieces that many screens have in the same place.
@@ -9,12 +10,12 @@
 inline constexpr BrowserKeys kButtonKeys{VK_LEFT, VK_RIGHT, VK_RETURN};
 inline constexpr BrowserKeys kListKeys{VK_LEFT, VK_RIGHT, VK_RETURN, VK_UP, VK_DOWN};
 
-inline constexpr CRect kBackButtonRect = Box(0, 231, 86, 41);
-inline constexpr CRect kOkButtonRect = Box(82, 231, 319, 41);
-inline constexpr CRect kRightButtonRect = Box(397, 231, 83, 41);
+inline constexpr CRect kBackButtonRect = places::kBarLeft;
+inline constexpr CRect kOkButtonRect = places::kBarMiddle;
+inline constexpr CRect kRightButtonRect = places::kBarRight;
 
 // A question or a message over a screen, and its text.
-inline constexpr CRect kPopupRect{64, 42, 429, 250};
+inline constexpr CRect kPopupRect = places::kPopup;
 inline constexpr BrowserLabel kPopupLabel{Box(18, 11, 331, 110), DT_LEFT, kLightBlue, Bold(18), false};
 
 inline constexpr BrowserLabel kClockLabel{Box(386, 8, 84, 20), DT_RIGHT | DT_VCENTER, kLightBlue, Bold(16)};

@@ -4,6 +4,7 @@
 #include "platform/Debug.h"
 #include "platform/Device.h"
 #include "platform/Registry.h"
+#include "protocol/Hardware.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ CRegKey SettingsKey()
 CStringView ClassName(UsbFunction function)
 {
     switch (function) {
-    case UsbFunction::Mtp: return u"Mtp_Class";
-    case UsbFunction::MassStorage: return u"Mass_Storage_Class";
-    default: return u"Serial_Class";
+    case UsbFunction::Mtp: return hw::kMtpUsbClass;
+    case UsbFunction::MassStorage: return hw::kMassStorageUsbClass;
+    default: return hw::kSerialUsbClass;
     }
 }
 
@@ -63,8 +64,9 @@ VideoStandard ReadVideoStandard()
 bool SetUsbFunction(UsbFunction function, std::string_view debugTag)
 {
     constexpr std::size_t kBufferSize = 256;
-    constexpr std::pair<DWORD, const char*> kControls[] = {{0x220018, "default"}, {0x220010, "current"}};
-    const CDevice driver(u"OTG1:");
+    constexpr std::pair<DWORD, const char*> kControls[] = {{hw::kSetDefaultUsbFunction, "default"},
+                                                           {hw::kSetCurrentUsbFunction, "current"}};
+    const CDevice driver(hw::kUsbDriver);
     Bytes name = ToWideBytes(ClassName(function));
     name.resize(kBufferSize);
     DebugPrint("{}write USB function = {}\r\n", debugTag, ClassName(function));

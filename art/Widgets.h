@@ -1,12 +1,13 @@
 #pragma once
 
 #include "art/Picture.h"
+#include "base/places/Bar.h"
 
 // The pieces that all skins are made of.
 namespace art {
 
-inline constexpr Rect kBar{0, 231, kScreenWidth, kScreenHeight};
-inline constexpr Size kPopupSize{365, 208};
+inline constexpr Rect kBar = places::kBar;
+inline constexpr Size kPopupSize = places::kPopup.Size();
 
 // The whole screen: plain, and with the bottom bar.
 Picture Backdrop();
@@ -17,9 +18,9 @@ struct BarPlace {
     Rect rect;
     Rect face;
 };
-inline constexpr BarPlace kBarLeft{Box(0, 231, 86, 41), {4, 4, 80, 37}};
-inline constexpr BarPlace kBarMiddle{Box(82, 231, 319, 41), {4, 4, 315, 37}};
-inline constexpr BarPlace kBarRight{Box(397, 231, 83, 41), {6, 4, 79, 37}};
+inline constexpr BarPlace kBarLeft{places::kBarLeft, {4, 4, 80, 37}};
+inline constexpr BarPlace kBarMiddle{places::kBarMiddle, {4, 4, 315, 37}};
+inline constexpr BarPlace kBarRight{places::kBarRight, {6, 4, 79, 37}};
 
 // A rounded face on a transparent picture, with an icon when one is named.
 Picture Button(Size size, const Rect& face, Colour fill, const std::string& icon = {}, Colour behind = kPanel);

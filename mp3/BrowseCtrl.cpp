@@ -1,5 +1,6 @@
 #include "mp3/BrowseCtrl.h"
 
+#include "base/places/Music.h"
 #include "mp3/Playlist.h"
 #include "mp3/Skin.h"
 
@@ -69,7 +70,7 @@ BrowserCaption ToggleCaption(CStringView text, int width)
 
 BrowserButton RepeatButton()
 {
-    return {.rect = Box(82, 231, 160, 41),
+    return {.rect = places::music::kRepeat,
             .images = {kNoImage, image::kRepeatPressed, image::kRepeatFocused},
             .imageSets = {{kCheckedSet, {image::kRepeatOn, image::kRepeatOnPressed, image::kRepeatOnFocused}}},
             .focusKey = 80,
@@ -78,7 +79,7 @@ BrowserButton RepeatButton()
 
 BrowserButton ShuffleButton()
 {
-    return {.rect = Box(241, 231, 160, 41),
+    return {.rect = places::music::kShuffle,
             .images = {kNoImage, image::kShufflePressed, image::kShuffleFocused},
             .imageSets = {{kCheckedSet, {image::kShuffleOn, image::kShuffleOnPressed, image::kShuffleOnFocused}}},
             .focusKey = 90,

@@ -6,7 +6,6 @@
 namespace mp3 {
 namespace {
 
-constexpr BYTE kToneRegister = 0x08;
 constexpr WORD kOtherBits = 0xF0F0;
 
 // This runs on the window's thread: it yields between attempts, and soon gives up on a dead codec.
@@ -16,9 +15,9 @@ constexpr Ac97Pace kPace{.pause = [](DWORD microseconds) { Sleep(microseconds / 
 
 bool ApplyEqualizer(int preset)
 {
-    const auto tone = IsPreset(preset) ? AC97_Read(kToneRegister, kPace) : std::nullopt;
+    const auto tone = IsPreset(preset) ? AC97_Read(hw::Ac97::kTone, kPace) : std::nullopt;
     if (tone)
-        AC97_Write(kToneRegister, (*tone & kOtherBits) | kPresets[preset].bass << 8 | kPresets[preset].treble, kPace);
+        AC97_Write(hw::Ac97::kTone, (*tone & kOtherBits) | kPresets[preset].bass << 8 | kPresets[preset].treble, kPace);
     return tone.has_value();
 }
 

@@ -1,6 +1,7 @@
 #include "mp3/NowPlayingCtrl.h"
 
 #include "appkit/ScreenParts.h"
+#include "base/places/Music.h"
 #include "mp3/AlbumArt.h"
 #include "mp3/Equalizer.h"
 #include "mp3/Skin.h"
@@ -48,10 +49,11 @@ bool CNowPlayingCtrl::Create(CWnd& frame)
 {
     BrowserLayout layout{
         .background = image::kPlayingBackground,
-        .buttons = {{kPlay, RoundButton({70, 89}, image::kPlayPressed, image::kPlayFocused, 10)},
-                    {kStop, RoundButton({70, 178}, image::kStopPressed, image::kStopFocused, 20)},
-                    {kPrevious, RoundButton({20, 132}, image::kPreviousPressed, image::kPreviousFocused, 30)},
-                    {kNext, RoundButton({114, 132}, image::kNextPressed, image::kNextFocused, 40)},
+        .buttons = {{kPlay, RoundButton(places::music::kPlay, image::kPlayPressed, image::kPlayFocused, 10)},
+                    {kStop, RoundButton(places::music::kStop, image::kStopPressed, image::kStopFocused, 20)},
+                    {kPrevious,
+                     RoundButton(places::music::kPrevious, image::kPreviousPressed, image::kPreviousFocused, 30)},
+                    {kNext, RoundButton(places::music::kNext, image::kNextPressed, image::kNextFocused, 40)},
                     {kExit, ExitButton(60)},
                     {kBrowse, SwitchButton(u"Browse", 70)},
                     {kEqualizer, EqualizerButton()}},

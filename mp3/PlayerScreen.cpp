@@ -1,13 +1,14 @@
 #include "mp3/PlayerScreen.h"
 
 #include "appkit/ScreenParts.h"
+#include "base/places/Music.h"
 #include "mp3/Skin.h"
 
 namespace mp3 {
 namespace {
 
 constexpr int kVisibleRows = 5;
-constexpr CRect kTrack = Box(458, 41, 10, 173);
+constexpr CRect kTrack = places::music::kScrollTrack;
 constexpr CRect kPagingArea{453, 27, 480, 228};
 constexpr int kThumbCap = 6;
 
@@ -29,7 +30,7 @@ bool CPlayerScreen::Create(CWnd& frame, UINT id, BrowserLayout layout, int listB
 {
     constexpr COLORREF kCyan = 0xFFFF00;
     layout.painter = &m_painter;
-    layout.list = {.rect = Box(166, 36, 308, 183),
+    layout.list = {.rect = places::music::kList,
                    .background = listBackground,
                    .focusKey = listFocusKey,
                    .visibleRows = kVisibleRows,

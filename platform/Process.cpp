@@ -31,3 +31,8 @@ std::size_t GetAvailableMemory()
 {
     return hostlink::Call(wire::GetFreeMemory{}).value;
 }
+
+bool EndStartLock()
+{
+    return hostlink::Call(wire::EndStartLock{}).value;
+}

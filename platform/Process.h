@@ -20,3 +20,7 @@ bool TerminateProcess(DWORD id, DWORD exitCode = 0);
 
 // The device's, not the machine's.
 std::size_t GetAvailableMemory();
+
+// For the first program of a boot, once the owner has been let in: from then on a USB host may reach the
+// device's storage and programs take KORVEL_API from \Windows. Any other program is refused.
+bool EndStartLock();

@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Volume.h"
 #include "base/Wave.h"
+#include "protocol/Hardware.h"
 
 #include <atomic>
 
@@ -20,7 +21,7 @@ struct StoragePage {
 };
 
 // The register blocks, each at its address less kBusStart. Programs read here and write through the host.
-inline constexpr std::uint32_t kBusStart = 0xA7000000;
+inline constexpr std::uint32_t kBusStart = hw::kLcdBlock.address; // the lowest
 inline constexpr std::uint32_t kBusBytes = 0x06000000;
 
 // A ring of sound; its frames follow the two counters, which only ever grow.

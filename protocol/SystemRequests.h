@@ -130,6 +130,10 @@ struct Reboot {
     using Reply = Done;
 };
 
+struct EndStartLock { // 1 when the asker is the first program of this boot, the only one that may
+    using Reply = Number;
+};
+
 struct DebugText {
     using Reply = Done;
     Text text;

@@ -63,7 +63,7 @@ void MenuPage::Build(CWnd& frame)
                                    .imageSets = {{1, ImagesFrom(kPreviousPage)}},
                                    .focusKey = 70};
     layout.labels[kPageCounter] = {Box(227, 1, 82, 20), DT_CENTRED, kLightBlue, Bold(16)};
-    layout.notify.buttonReleased = 1054;
+    layout.notify.buttonReleased = UM_MENU_BUTTON;
     CreatePage(frame, kScreen, 1001, std::move(layout));
     SetText(kTitle, LoadLanguageString(IDS_SETTINGS));
     SetPage(0);

@@ -29,7 +29,8 @@ CStringView NameOf(VideoStandard standard)
 
 void OptionListPage::Build(CWnd& frame)
 {
-    BrowserLayout layout = ListLayout(180, kCheckListRow, {.buttonReleased = 1074, .listItem = 1075});
+    BrowserLayout layout =
+        ListLayout(180, kCheckListRow, {.buttonReleased = UM_OPTION_BUTTON, .listItem = UM_OPTION_ROW});
     layout.list->checks = {kCheckMarks, 2, {425, 6}};
     CreatePage(frame, kScreen, 1003, std::move(layout));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appkit/BrowserWnd.h"
+#include "setting/Messages.h"
 #include "setting/Slots.h"
 
 namespace setting {

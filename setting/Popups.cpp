@@ -26,7 +26,7 @@ void ConfirmPage::Build(CWnd& frame)
 {
     CreatePage(frame, kPopupRect, 1005,
                QuestionLayout(ToolkitVersion::V1_11_6, m_controller.Painter(),
-                              {kQuestionField, kYes, kNo, Text(kYesText), Text(kNoText), 1056}));
+                              {kQuestionField, kYes, kNo, Text(kYesText), Text(kNoText), UM_QUESTION_BUTTON}));
 }
 
 void ConfirmPage::Ask(Question question)
@@ -72,13 +72,13 @@ void ConfirmPage::OnBack()
 
 void MessagePage::Build(CWnd& frame)
 {
-    const BrowserButton ok{.rect = Box(15, 167, 57, 37), .images = ImagesFrom(kMessageOk), .focusKey = 20};
+    const BrowserButton ok{.rect = places::kPopupButton, .images = ImagesFrom(kMessageOk), .focusKey = 20};
     CreatePage(frame, kPopupRect, 1006,
                {.painter = &m_controller.Painter(),
                 .background = kMessageField,
                 .buttons = {{kOkButton, ok}},
                 .labels = {{kTextLabel, kPopupLabel}},
-                .notify = {.buttonReleased = 1057},
+                .notify = {.buttonReleased = UM_MESSAGE_BUTTON},
                 .focusKeys = kButtonKeys,
                 .actOnRelease = true});
 }

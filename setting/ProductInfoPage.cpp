@@ -45,7 +45,7 @@ void ProductInfoPage::Build(CWnd& frame)
     }
     layout.labels[kProductLabel] = {Box(10, 30, 480, 30), DT_CENTRED};
     layout.labels[kAddressLabel] = {Box(300, 195, 170, 30), DT_RIGHT | DT_BOTTOM, kWhite, kSmall};
-    layout.notify.buttonReleased = 1055;
+    layout.notify.buttonReleased = UM_PRODUCT_INFO_BUTTON;
     CreatePage(frame, kScreen, 1004, std::move(layout));
 }
 

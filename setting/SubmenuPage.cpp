@@ -11,7 +11,8 @@ namespace setting {
 
 void SubmenuPage::Build(CWnd& frame)
 {
-    CreatePage(frame, kScreen, 1002, ListLayout(250, kListRow, {.buttonReleased = 1064, .listItem = 1065}));
+    CreatePage(frame, kScreen, 1002,
+               ListLayout(250, kListRow, {.buttonReleased = UM_GROUP_BUTTON, .listItem = UM_GROUP_ROW}));
 }
 
 void SubmenuPage::OnSlider(int steps)

@@ -1,13 +1,14 @@
 #include "viewer/BrowseWnd.h"
 
 #include "appkit/Text.h"
+#include "base/places/Viewer.h"
 #include "viewer/ListPlace.h"
 #include "viewer/Messages.h"
 
 namespace viewer {
 namespace {
 
-constexpr CRect kListRect{14, 36, 449, 221};
+constexpr CRect kListRect = places::viewer::kList;
 constexpr int kRowHeight = 37;
 constexpr int kRightMargin = 7;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appkit/ImageStore.h"
+#include "base/places/Viewer.h"
 #include "viewer/ListPlace.h"
 #include "viewer/Picture.h"
 
@@ -16,8 +17,8 @@ constexpr bool IsArrow(MainItem item)
     return item >= MainItem::Up && item <= MainItem::Right;
 }
 
-inline constexpr CRect kPreviewRect{189, 38, 466, 222};
-inline constexpr CRect kPadArea{14, 80, 153, 223};
+inline constexpr CRect kPreviewRect = places::viewer::kPreview;
+inline constexpr CRect kPadArea = places::viewer::kPad;
 inline constexpr CRect kStatusArea{354, 8, 470, 28};
 
 // Everything that shows beneath the buttons and the lists.

@@ -14,10 +14,10 @@ void AcceptDimming(bool state)
 // A change counts on the second poll that reads it, whatever the polls between them read.
 void DIM_WatchThread(const CRegisterView& gpio)
 {
-    bool candidate = Gpio::IsActive(gpio, Gpio::kDimming);
+    bool candidate = IO_IsActive(gpio, hw::Gpio::kDimming);
     AcceptDimming(candidate);
     while (Sleep(100)) {
-        const bool state = Gpio::IsActive(gpio, Gpio::kDimming);
+        const bool state = IO_IsActive(gpio, hw::Gpio::kDimming);
         if (state != g_api.dimming && std::exchange(candidate, state) == state)
             AcceptDimming(state);
     }
@@ -27,7 +27,7 @@ bool SetPulseMeasuring(bool on)
 {
     const CRegisterView& page = g_api.registers.driverGlobals;
     if (page)
-        page.WriteByte(RtcDriverGlobals::kPulseMeasuring, on);
+        page.WriteByte(hw::DriverGlobals::kPulseMeasuring, on);
     return static_cast<bool>(page);
 }
 
@@ -72,17 +72,17 @@ int PULSE_DeInit()
 
 int PULSE_GetFrequency(int* pHz)
 {
-    constexpr DWORD kPeriods = 10;
+    using namespace hw::DriverGlobals;
     const CRegisterView& page = g_api.registers.driverGlobals;
     if (!page)
         return 0;
 
     const DWORD now = IO_LatchTimer(g_api.registers.timer);
-    const DWORD clock = page.Read(RtcDriverGlobals::kSystemClock);
-    const bool standing = now - page.Read(RtcDriverGlobals::kLastPulse) > clock / 2'000'000 * 1'000'000;
+    const DWORD clock = page.Read(kSystemClock);
+    const bool standing = now - page.Read(kLastPulse) > clock / 2'000'000 * 1'000'000;
     std::uint64_t sum = 0;
-    for (DWORD i = 0; i < kPeriods; ++i)
-        sum += page.Read(RtcDriverGlobals::kPulsePeriods + 4 * i);
-    *pHz = standing || sum < kPeriods ? 0 : static_cast<int>(clock / 2 / (sum / kPeriods));
+    for (DWORD i = 0; i < kPulsePeriodCount; ++i)
+        sum += page.Read(kPulsePeriods + 4 * i);
+    *pHz = standing || sum < kPulsePeriodCount ? 0 : static_cast<int>(clock / 2 / (sum / kPulsePeriodCount));
     return g_api.registers.IO_IsExternalPower();
 }

@@ -16,8 +16,8 @@ int MCU_DeInit()
 
 int MCU_GetVersion(unsigned long* pVersion)
 {
-    constexpr DWORD kGetVersion = 0x84D02EE0;
-    const auto version = CDevice(u"MCU1:").DeviceIoControl(kGetVersion, BytesOf(DWORD{0xD0}));
+    const auto version =
+        CDevice(hw::kMicrocontrollerDriver).DeviceIoControl(hw::kGetMicrocontrollerVersion, BytesOf(DWORD{0xD0}));
     Trace(48, "MCU_GetVersion = {:d}, {} bytes", version.has_value(), version ? version->size() : 0);
     if (version)
         *pVersion = ReadAt<DWORD>(*version);

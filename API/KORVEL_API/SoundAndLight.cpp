@@ -9,7 +9,7 @@ int KORVEL_Init()
 {
     g_api.registers.IO_MapAllRegisters();
     const std::lock_guard guard(g_api.volumeLock);
-    g_api.volumeEvent.emplace(u"_RIVOZ_AUDIO_VOL_EVENT");
+    g_api.volumeEvent.emplace(hw::kVolumeEvent);
     Trace(21, "KORVEL_Init");
     return 1;
 }
@@ -24,7 +24,7 @@ int KORVEL_DeInit()
 
 int KORVEL_SetVolume(unsigned long level)
 {
-    using RtcDriverGlobals::kVolumeTaken;
+    using hw::DriverGlobals::kVolumeTaken;
     const std::lock_guard guard(g_api.volumeLock);
     const CRegisterView& page = g_api.registers.driverGlobals;
     if (!g_api.volumeEvent || !page)
@@ -45,18 +45,16 @@ int KORVEL_SetAudioMute(int bMute)
     Trace(70, "bMute = {}", bMute);
     const CRegisterView& gpio = g_api.registers.gpio;
     if (gpio)
-        gpio.Write(Gpio::kOutput, bMute ? ~Gpio::kOutputBit : Gpio::kOutputBit);
+        gpio.Write(hw::Gpio::kOutput, bMute ? ~hw::Gpio::kOutputBit : hw::Gpio::kOutputBit);
     return static_cast<bool>(gpio);
 }
 
 // The tuner's sound comes in on the codec's line input.
 int KORVEL_SetDMBMute(int bMute)
 {
-    constexpr BYTE kLineIn = 0x10;
-    constexpr WORD kMuted = 0x8000;
-    constexpr WORD kNormalLevel = 0x6505;
+    using namespace hw::Ac97;
     const auto level = AC97_Read(kLineIn);
-    const bool done = (level || !bMute) && AC97_Write(kLineIn, bMute ? *level | kMuted : kNormalLevel);
+    const bool done = (level || !bMute) && AC97_Write(kLineIn, bMute ? *level | kLineInMuted : kLineInNormal);
     IO_DelayUs(1000);
     return done;
 }
@@ -67,15 +65,16 @@ int KORVEL_SetDMBPower(int bOn)
     const CRegisterView& gpio = g_api.registers.gpio;
     if (!gpio)
         return 0;
-    gpio.Write(Gpio::kSelect, Gpio::kSelectTuner);
-    gpio.Write(Gpio::kOutput, bOn ? Gpio::kOutputBit : ~Gpio::kOutputBit);
+    gpio.Write(hw::Gpio::kSelect, hw::Gpio::kSelectTuner);
+    gpio.Write(hw::Gpio::kOutput, bOn ? hw::Gpio::kOutputBit : ~hw::Gpio::kOutputBit);
     return 1;
 }
 
 int KORVEL_SetBrightness(int level)
 {
-    constexpr DWORD kSetLevel = 0x220004;
-    return CDevice(u"bkl1:").DeviceIoControl(kSetLevel, BytesOf(static_cast<DWORD>(level))).has_value();
+    return CDevice(hw::kBacklightDriver)
+        .DeviceIoControl(hw::kSetBacklightLevel, BytesOf(static_cast<DWORD>(level)))
+        .has_value();
 }
 
 int KORVEL_SetGPSPower(int)

@@ -9,8 +9,9 @@ bool TouchSensor_SetDownLoad(bool on)
     if (!gpio)
         return false;
     Trace(96, "TouchSensor_SetDownLoad = {:d}", on);
-    gpio.Write(Gpio::kSelect, Gpio::kSelectTouchSensor);
-    on ? gpio.Write(Gpio::kDownloadOn, Gpio::kOutputBit) : gpio.Write(Gpio::kDownloadOff, ~Gpio::kOutputBit);
+    using namespace hw::Gpio;
+    gpio.Write(kSelect, kSelectTouchSensor);
+    on ? gpio.Write(kDownloadOn, kOutputBit) : gpio.Write(kDownloadOff, ~kOutputBit);
     return true;
 }
 
@@ -30,14 +31,17 @@ int TOUCHSENSOR_DeInit()
 
 int TOUCHSENSOR_GetVersion(unsigned long* pVersion)
 {
-    using namespace RtcDriverGlobals;
+    using namespace hw::DriverGlobals;
     const CRegisterView& page = g_api.registers.driverGlobals;
     if (!TouchSensor_SetDownLoad(true))
         return 0;
 
     Sleep(10);
     const bool answered = PollUntil(
-        [&] { return g_api.registers.gpio.Read(Gpio::kDownloadOn) == 0 && page.Read(kTouchReady) == 0xFF; }, 255, 2);
+        [&] {
+            return g_api.registers.gpio.Read(hw::Gpio::kDownloadOn) == 0 && page.Read(kTouchReady) == kTouchAnswered;
+        },
+        255, 2);
     if (answered) {
         *pVersion = page.Read(kTouchVersion);
         for (DWORD offset = kTouchVersion; offset <= kTouchLast; offset += 4)
@@ -55,7 +59,7 @@ int TOUCHSENSOR_DownLoad()
 
 int TOUCHSENSOR_Status()
 {
-    constexpr DWORD kLocked = 0x11;
+    using namespace hw::DriverGlobals;
     const CRegisterView& page = g_api.registers.driverGlobals;
-    return page && page.Read(RtcDriverGlobals::kTouchVersion) == kLocked;
+    return page && page.Read(kTouchVersion) == kTouchLocked;
 }

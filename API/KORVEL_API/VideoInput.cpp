@@ -8,15 +8,15 @@ int VIP_Check(int)
 
 int VIP_Format(int bSet, unsigned long* pFormat)
 {
-    using RtcDriverGlobals::kVideoFormat, RtcDriverGlobals::kVideoPending;
-    constexpr DWORD kApply = 0x1000;
+    using namespace hw::DriverGlobals;
     const CRegisterView& page = g_api.registers.driverGlobals;
     if (!page)
         return 0;
 
     Trace(259, "VIP_Format Start({:x}, {:x})", bSet, *pFormat);
     page.Write(kVideoPending, 1);
-    page.Write(kVideoFormat, bSet ? static_cast<DWORD>(*pFormat) | kApply : LOWORD(page.Read(kVideoFormat)) & ~kApply);
+    page.Write(kVideoFormat,
+               bSet ? static_cast<DWORD>(*pFormat) | kVideoApply : LOWORD(page.Read(kVideoFormat)) & ~kVideoApply);
     const bool answered = PollUntil([&] { return page.Read(kVideoPending) == 0; }, 16, 100);
     if (!bSet)
         *pFormat = page.Read(kVideoFormat);
@@ -30,10 +30,19 @@ int VIP_VHStart(int hStart, int vStart, int hExtra, int vExtra)
     const CRegisterView& lcd = g_api.registers.lcd;
     if (!lcd)
         return 0;
-    const std::pair<DWORD, DWORD> writes[] = {
-        {0x100, 0x801C0000},   {0x184, 0},          {0x30, hExtra + 320U}, {0x34, 8},
-        {0x38, vExtra + 364U}, {0x3C, 0x802},       {0x44, 0x52},          {0x50, 0x1009},
-        {0x00, hStart + 28U},  {0x04, vStart + 8U}, {0x08, hStart + 507U}, {0x0C, vStart + 280U}};
+    using namespace hw::Lcd;
+    const std::pair<DWORD, DWORD> writes[] = {{0x100, 0x801C0000},
+                                              {0x184, 0},
+                                              {0x30, hExtra + 320U},
+                                              {0x34, 8},
+                                              {0x38, vExtra + 364U},
+                                              {0x3C, 0x802},
+                                              {0x44, 0x52},
+                                              {0x50, 0x1009},
+                                              {kWindowLeft, hStart + 28U},
+                                              {kWindowTop, vStart + 8U},
+                                              {kWindowRight, hStart + 507U},
+                                              {kWindowBottom, vStart + 280U}};
     for (const auto& [offset, value] : writes)
         lcd.Write(offset, value);
     return 1;

@@ -21,8 +21,8 @@ bool WaitForInstaller(DWORD milliseconds)
 
 bool CLines::IsExternalPower() const
 {
-    return m_driverGlobals && (m_driverGlobals.Read(RtcDriverGlobals::kChargerPower) ||
-                               m_driverGlobals.Read(RtcDriverGlobals::kExternalPower));
+    return m_driverGlobals && (m_driverGlobals.Read(hw::DriverGlobals::kChargerPower) ||
+                               m_driverGlobals.Read(hw::DriverGlobals::kExternalPower));
 }
 
 bool CLines::IsUpgradeCardPresent() const

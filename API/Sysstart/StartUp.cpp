@@ -2,6 +2,7 @@
 
 #include "API/Sysstart/UpgradeNotice.h"
 #include "appkit/Language.h"
+#include "appkit/PinRecord.h"
 #include "platform/Debug.h"
 #include "platform/File.h"
 #include "platform/Process.h"
@@ -18,6 +19,10 @@ constexpr CStringView kTavon = u"\\ResidentFlash\\tavon\\tavon.exe";
 constexpr CStringView kFactory = u"\\Windows\\factory.exe";
 constexpr CStringView kLanguageKey = u"Software\\QV\\Homedeck\\data\\nls";
 constexpr CStringView kFromSystem = u"SYSTEM";
+
+// A lock that keeps ending without letting the owner in is started again, but not for ever.
+constexpr int kMostLockEnds = 10;
+constexpr DWORD kLockRestartPause = 500;
 
 CProcess Start(const char* tag, CStringView path, CStringView commandLine = kFromSystem)
 {
@@ -91,7 +96,9 @@ bool StartMainProgram()
 void CStartUp::SysstartMain()
 {
     waveOutSetVolume(0x0000FFFF);
-    RunPinPuk();
+    if (!RunPinPuk())
+        return RepairDialogBox();
+    EndStartLock();
     if (m_lines.IsFactoryLine() || IsFactoryMarker())
         return StartFactory();
     CheckInternalFlash();
@@ -100,20 +107,32 @@ void CStartUp::SysstartMain()
         Upgrade();
 }
 
-// Only a lock that ends by itself lets the device through. One that crashed or was killed is started again,
-// and from then on not even a failed start gets round it.
-void CStartUp::RunPinPuk()
+// While the PIN record says that the lock is on, the device goes on only after the lock program has let the
+// owner in. One that crashed or was killed is started again; one that is missing, cannot start, or keeps
+// ending leaves the start-up to the upgrade card alone. With the lock off, or a microcontroller that does not
+// answer, the lock program's end is enough, and one that cannot start is deleted.
+bool CStartUp::RunPinPuk()
 {
-    CProcess lock = FileExists(kStartguard) ? Start("PinPuk", kStartguard, u"PINPUK") : CProcess();
-    if (!lock) {
+    for (int ends = 0; ends < kMostLockEnds; ++ends) {
+        const CProcess lock = FileExists(kStartguard) ? Start("PinPuk", kStartguard, u"PINPUK") : CProcess();
+        if (!lock)
+            break;
+        if ((WaitForSingleObject(lock) && lock.GetExitCode() == 0) || !IsLockOn())
+            return true;
+        Sleep(kLockRestartPause);
+    }
+    const bool lockOn = IsLockOn();
+    if (!lockOn)
         DeleteFile(kStartguard);
-        m_bSystemIncomplete = true;
-        return Upgrade();
-    }
-    while (!WaitForSingleObject(lock) || lock.GetExitCode() != 0) {
-        Sleep(500);
-        lock = Start("PinPuk", kStartguard, u"PINPUK");
-    }
+    m_bSystemIncomplete = true;
+    Upgrade();
+    return !lockOn;
+}
+
+bool CStartUp::IsLockOn() const
+{
+    const auto record = ReadPinRecord();
+    return record && record->lockOn;
 }
 
 bool CStartUp::IsNaviInstalledInInternalFlash()

@@ -10,7 +10,8 @@ public:
     void SysstartMain();
 
 private:
-    void RunPinPuk();
+    bool RunPinPuk();
+    bool IsLockOn() const;
     bool IsNaviInstalledInInternalFlash();
     void CheckInternalFlash();
     void Upgrade() const;

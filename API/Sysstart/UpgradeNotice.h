@@ -8,4 +8,7 @@ namespace sysstart {
 // up as soon as there is no such card.
 void SDInsertDialogBox(const CLines& lines, bool systemIncomplete);
 
+// Says that the system must be repaired, and stays: nothing on the device gets past it.
+void RepairDialogBox();
+
 }

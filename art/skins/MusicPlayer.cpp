@@ -1,23 +1,23 @@
 #include "art/Gallery.h"
+#include "base/places/Music.h"
 
 // The music player's Browse, Now Playing and scan screens.
 namespace art {
 namespace {
 
-constexpr Rect kList = Box(166, 36, 308, 183);
-constexpr Rect kScrollTrack = Box(458, 41, 10, 173);
-constexpr BarPlace kRepeat{Box(82, 231, 160, 41), {4, 4, 156, 37}};
-constexpr BarPlace kShuffle{Box(241, 231, 160, 41), {4, 4, 156, 37}};
+using places::music::kList, places::music::kScrollTrack;
+constexpr BarPlace kRepeat{places::music::kRepeat, {4, 4, 156, 37}};
+constexpr BarPlace kShuffle{places::music::kShuffle, {4, 4, 156, 37}};
 
 struct Transport {
     const char* file;
     const char* icon;
     Point at;
 };
-constexpr Transport kTransport[] = {{"icon_play", "play_arrow", {70, 89}},
-                                    {"icon_stop", "stop", {70, 178}},
-                                    {"icon_rewind", "skip_previous", {20, 132}},
-                                    {"icon_fast-forward", "skip_next", {114, 132}}};
+constexpr Transport kTransport[] = {{"icon_play", "play_arrow", places::music::kPlay},
+                                    {"icon_stop", "stop", places::music::kStop},
+                                    {"icon_rewind", "skip_previous", places::music::kPrevious},
+                                    {"icon_fast-forward", "skip_next", places::music::kNext}};
 
 // Captions on the bottom bar turn dark with the focus.
 Colour BarFill(State state)

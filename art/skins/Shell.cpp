@@ -1,4 +1,5 @@
 #include "art/Gallery.h"
+#include "base/places/Homedeck.h"
 
 namespace art {
 namespace {
@@ -18,15 +19,17 @@ void MainMenu(const Gallery& gallery)
 {
     gallery.BuiltIn("Homedeck", 132, Backdrop());
     gallery.BuiltIn("Homedeck", 148, WarningPopup());
-    gallery.BuiltInButton("Homedeck", 136, MenuButton(Box(170, 8, 150, 141), {250, 95}, "navigation"));
-    gallery.BuiltInButton("Homedeck", 139, MenuButton(Box(15, 82, 155, 124), {106, 152}, "library_music"));
-    gallery.BuiltInButton("Homedeck", 142, MenuButton(Box(304, 122, 131, 118), {371, 186}, "settings"));
+    gallery.BuiltInButton("Homedeck", 136, MenuButton(places::homedeck::kNavigation, {250, 95}, "navigation"));
+    gallery.BuiltInButton("Homedeck", 139, MenuButton(places::homedeck::kMultimedia, {106, 152}, "library_music"));
+    gallery.BuiltInButton("Homedeck", 142, MenuButton(places::homedeck::kSettings, {371, 186}, "settings"));
 }
 
 void LowBattery(const Gallery& gallery)
 {
     const auto close = [](Colour fill) {
-        return Popup().Paste(Button({57, 37}, {0, 0, 57, 34}, fill, "close"), {15, 167}).Part(Box(15, 167, 57, 37));
+        return Popup()
+            .Paste(Button(places::kPopupButton.Size(), {0, 0, 57, 34}, fill, "close"), places::kPopupButton.TopLeft())
+            .Part(places::kPopupButton);
     };
     Picture battery = Picture({90, 40}).Fill({0, 0, 90, 40}, kPanel).Outline({0, 0, 82, 40}, kLight, 3);
     battery.Rounded(Box(83, 12, 6, 16), kLight, 2).Rounded(Box(7, 7, 10, 26), kAlarm, 2);

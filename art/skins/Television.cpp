@@ -1,4 +1,5 @@
 #include "art/Gallery.h"
+#include "base/places/TunerMenu.h"
 
 #include <array>
 
@@ -7,7 +8,7 @@ namespace {
 
 constexpr std::array<Colour, 7> kBars{0xC0C0C0, 0xC0C000, 0x00C0C0, 0x00C000, 0xC000C0, 0xC00000, 0x0000C0};
 constexpr Rect kTrack{0, 190, kScreenWidth, 202}; // the board moves a marker along it
-constexpr int kChannels = 4;
+using namespace places::tuner;
 
 std::string ChannelName(int channel)
 {
@@ -41,21 +42,21 @@ Picture TunerMenu(bool lit)
     };
 
     menu.Text("DMB", {42, 23}, 20, kLight).Text("Channels", {240, 23}, 17, kLight);
-    key({86, 10, 144, 37}, "volume_up", kRest);
-    key({408, 10, 463, 37}, "fullscreen_exit", kRest);
-    key({364, 54, 463, 108}, "keyboard_arrow_up", kRest);
-    key({364, 130, 463, 183}, "keyboard_arrow_down", kRest);
+    key(kMuteButton, "volume_up", kRest);
+    key(kSizeButton, "fullscreen_exit", kRest);
+    key(kUpButton, "keyboard_arrow_up", kRest);
+    key(kDownButton, "keyboard_arrow_down", kRest);
     menu.Rounded({11, 54, 332, 186}, kPanel);
-    for (int channel = 0; channel < kChannels; ++channel) {
-        const Rect row = Box(13, 57 + 32 * channel, 317, 30);
+    for (int channel = 0; channel < kChannelRows; ++channel) {
+        const Rect row = ChannelRow(channel).Deflated(2, 1);
         const int y = row.CenterPoint().y;
         menu.Rounded(row, lit ? kFocused : kPanel).Icon("tv", {34, y}, 20, kLight);
         menu.Text(ChannelName(channel), {102, y}, 17);
     }
-    named({17, 208, 110, 255}, "visibility_off", "Hide", kRest);
-    named({130, 208, 229, 255}, "subtitles", "Subtitles", toggle);
-    named({248, 208, 346, 255}, "power_settings_new", "Exit", kRest);
-    named({365, 208, 467, 255}, "search", lit ? "Scanning..." : "Scan", toggle);
+    named(kHideButton, "visibility_off", "Hide", kRest);
+    named(kSubtitlesButton, "subtitles", "Subtitles", toggle);
+    named(kExitButton, "power_settings_new", "Exit", kRest);
+    named(kScanButton, "search", lit ? "Scanning..." : "Scan", toggle);
     return menu;
 }
 
@@ -63,9 +64,8 @@ Picture TunerMenu(bool lit)
 Picture LitMenu()
 {
     constexpr Rect kBelowTitle{0, 40, kScreenWidth, kScreenHeight};
-    constexpr Rect kMute{86, 10, 144, 37};
     Picture menu = Picture(kScreen.Size()).Paste(TunerMenu(true).Part(kBelowTitle), kBelowTitle.TopLeft());
-    return menu.Rounded(kMute, kFocused).Icon("volume_off", kMute.CenterPoint(), 22);
+    return menu.Rounded(kMuteButton, kFocused).Icon("volume_off", kMuteButton.CenterPoint(), 22);
 }
 
 // What the simulated board's video sources send.
@@ -76,7 +76,7 @@ void BoardPictures(const Gallery& gallery)
     };
     const Picture empty(kScreen.Size());
     still("av-input", TestCard("settings_input_component", "AV input", 0));
-    for (int channel = 0; channel < kChannels; ++channel)
+    for (int channel = 0; channel < kChannelRows; ++channel)
         still("channel-" + std::to_string(channel + 1), TestCard("live_tv", ChannelName(channel), channel));
     still("marker", Picture(empty).Fill(kTrack, kLight));
     still("menu", TunerMenu(false));

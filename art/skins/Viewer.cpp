@@ -1,11 +1,12 @@
+#include "base/places/Viewer.h"
 #include "art/Gallery.h"
 
 namespace art {
 namespace {
 
-constexpr Rect kList{14, 36, 449, 221};
-constexpr Rect kPreviewFrame{188, 37, 467, 223};
-constexpr Rect kPad{14, 80, 153, 223};
+constexpr Rect kList = places::viewer::kList;
+constexpr Rect kPreviewFrame = places::viewer::kPreview.Deflated(-1, -1);
+constexpr Rect kPad = places::viewer::kPad;
 constexpr Point kPadCentre{87, 154};
 constexpr Size kRow{435, 36};
 

@@ -1,23 +1,21 @@
 #include "dmb/DMB/DmbControl.h"
 
 #include "API/KORVEL_API/KORVEL_API.h"
+#include "base/places/TunerMenu.h"
 
 namespace dmb {
 namespace {
 
 // Where the module draws the parts of its menu, in full screen.
-constexpr CRect kButton81{86, 10, 144, 37};
-constexpr CRect kSizeButton{408, 10, 463, 37};
-constexpr CRect kHideButton{17, 208, 110, 255};
-constexpr CRect kButton74{130, 208, 229, 255};
-constexpr CRect kExitButton{248, 208, 346, 255};
-constexpr CRect kScanButton{365, 208, 467, 255};
+using places::tuner::kExitButton, places::tuner::kHideButton, places::tuner::kScanButton, places::tuner::kSizeButton;
+constexpr CRect kButton81 = places::tuner::kMuteButton;
+constexpr CRect kButton74 = places::tuner::kSubtitlesButton;
 
 // These are the module's affair alone.
 constexpr std::pair<CRect, Parameters> kChannelList[] = {
-    {{364, 54, 463, 108}, touch::kUp},      {{364, 130, 463, 183}, touch::kDown},
-    {{11, 56, 332, 88}, touch::kRows[0]},   {{11, 88, 332, 120}, touch::kRows[1]},
-    {{11, 120, 332, 152}, touch::kRows[2]}, {{11, 152, 332, 184}, touch::kRows[3]}};
+    {places::tuner::kUpButton, touch::kUp},          {places::tuner::kDownButton, touch::kDown},
+    {places::tuner::ChannelRow(0), touch::kRows[0]}, {places::tuner::ChannelRow(1), touch::kRows[1]},
+    {places::tuner::ChannelRow(2), touch::kRows[2]}, {places::tuner::ChannelRow(3), touch::kRows[3]}};
 
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Debug.h"
 #include "platform/controls/Bars.h"
 #include "platform/controls/MessageBox.h"
+#include "protocol/Hardware.h"
 
 namespace tunerflash {
 namespace {
@@ -46,7 +47,6 @@ constexpr CStringView kFailure = u"SD카드에 업데이트 파일이 없습니�
 
 constexpr CStringView kImagePath = u"\\SDMMC DISK\\player.rom";
 constexpr DWORD kModuleStartTime = 5000;
-constexpr DWORD kPortReleaseControl = 0xFF0000CC;
 
 void SwitchModule(bool on)
 {
@@ -75,7 +75,7 @@ void CTunerflashDlg::OnCancel()
 
 void CTunerflashDlg::OnDestroy()
 {
-    if (CDevice(dmb::kModulePort).DeviceIoControl(kPortReleaseControl))
+    if (CDevice(dmb::kModulePort).DeviceIoControl(hw::kReleaseTunerPort))
         SwitchModule(false);
 }
 

@@ -6,13 +6,13 @@ namespace dmb {
 
 bool API_SetDMBChannel(bool on)
 {
-    constexpr DWORD kOutputEnable = 0x20;
-    const CRegisterView gpio = IO_MapRegister(kGpioBlock);
+    using namespace hw::Gpio;
+    const CRegisterView gpio = IO_MapRegister(hw::kGpioBlock);
     if (!gpio)
         return false;
-    gpio.SetBits(Gpio::kSelect, Gpio::kSelectTuner);
-    on ? gpio.SetBits(Gpio::kOutput, Gpio::kOutputBit) : gpio.ClearBits(Gpio::kOutput, Gpio::kOutputBit);
-    gpio.SetBits(Gpio::kOutput, kOutputEnable);
+    gpio.SetBits(kSelect, kSelectTuner);
+    on ? gpio.SetBits(kOutput, kOutputBit) : gpio.ClearBits(kOutput, kOutputBit);
+    gpio.SetBits(kOutput, kOutputEnable);
     return true;
 }
 

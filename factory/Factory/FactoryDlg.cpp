@@ -13,6 +13,7 @@
 #include "platform/Registry.h"
 #include "platform/Resources.h"
 #include "platform/controls/MessageBox.h"
+#include "protocol/Hardware.h"
 
 namespace factory {
 namespace {
@@ -91,13 +92,12 @@ void ApplyVideoStandard()
 // For this boot only: the owner's choice stays the default.
 void SetUSBMode()
 {
-    constexpr DWORD kSetCurrentFunction = 0x220010;
-    constexpr CStringView kClass = u"Serial_Class";
+    constexpr CStringView kClass = hw::kSerialUsbClass;
     DebugPrint("=========== SetUSBMode\r\n");
     Bytes name = ToWideBytes(kClass);
     name.resize(128 * sizeof(WCHAR));
     DebugPrint("setting USB function = {}\r\n", kClass);
-    if (!CDevice(u"OTG1:").DeviceIoControl(kSetCurrentFunction, name))
+    if (!CDevice(hw::kUsbDriver).DeviceIoControl(hw::kSetCurrentUsbFunction, name))
         DebugPrint("USB function setting failed!\r\n");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Debug.h"
 #include "platform/File.h"
 #include "platform/Thread.h"
+#include "protocol/Hardware.h"
 
 namespace satcheck {
 
@@ -59,14 +60,13 @@ void CStarter::Restart(bool (CGpsPort::*start)() const, std::string_view kind) c
 
 void CStarter::SwitchOff()
 {
-    constexpr DWORD kMicomCommand = 0x84D02EF4;
     constexpr DWORD kGpsOff = 242;
     m_port.StopGpsApi();
     Sleep(1000);
     for (int file = 0; file < 4; ++file)
         DeleteFile(Format("\\ResidentFlash\\gpspara{}.bin", file));
     Sleep(6000);
-    CDevice(u"MCU1:").DeviceIoControl(kMicomCommand, BytesOf(kGpsOff));
+    CDevice(hw::kMicrocontrollerDriver).DeviceIoControl(hw::kMicrocontrollerCommand, BytesOf(kGpsOff));
 }
 
 }

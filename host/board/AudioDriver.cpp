@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kVolumeTaken = kDriverPage + 0x25C;
+constexpr std::uint32_t kVolumeTaken = kDriverPage + hw::DriverGlobals::kVolumeTaken;
 constexpr float kDecibelsPerStep = 3;
 constexpr std::uint32_t kLongestRing = 120 * kSampleRate;
 
@@ -35,7 +35,7 @@ private:
 
 AudioDriver::AudioDriver(Wiring& wiring, Mixer& mixer, Codec& codec, Gpio& gpio)
     : m_wiring(wiring), m_mixer(mixer), m_codec(codec), m_gpio(gpio),
-      m_volumeEvent(wiring.kernel.events.Create(u"_RIVOZ_AUDIO_VOL_EVENT"))
+      m_volumeEvent(wiring.kernel.events.Create(std::u16string(hw::kVolumeEvent)))
 {
     wiring.lines.AddHealth("audio-driver", m_health);
     wiring.lines.AddReading("volume", [this] { return m_volume; });

@@ -4,7 +4,7 @@ namespace host {
 
 Backlight::Backlight(Wiring& wiring)
 {
-    wiring.drivers.Add(u"bkl1:", *this);
+    wiring.drivers.Add(hw::kBacklightDriver, *this);
     wiring.lines.AddHealth("backlight-driver", health);
     wiring.lines.AddReading("backlight", [this] { return m_level; });
     wiring.kernel.reset.Listen([this] { Set(kBrightest); });
@@ -13,8 +13,7 @@ Backlight::Backlight(Wiring& wiring)
 
 std::optional<Bytes> Backlight::Control(std::uint32_t code, ByteView input)
 {
-    constexpr std::uint32_t kSetLevel = 0x220004;
-    if (code != kSetLevel || input.size() != 4)
+    if (code != hw::kSetBacklightLevel || input.size() != 4)
         return std::nullopt;
     Set(std::clamp(ReadAt<std::int32_t>(input), 0, kBrightest));
     return Bytes();

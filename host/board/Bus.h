@@ -2,14 +2,15 @@
 
 #include "host/board/Lines.h"
 #include "host/kernel/Kernel.h"
+#include "protocol/Hardware.h"
 
 namespace host {
 
-inline constexpr std::uint32_t kLcdBlock = 0xA7000000;
-inline constexpr std::uint32_t kTimerBlock = 0xAA050000;
-inline constexpr std::uint32_t kAc97Block = 0xAB060000;
-inline constexpr std::uint32_t kGpioBlock = 0xAB090000;
-inline constexpr std::uint32_t kDriverPage = 0xAC002000;
+inline constexpr std::uint32_t kLcdBlock = hw::kLcdBlock.address;
+inline constexpr std::uint32_t kTimerBlock = hw::kTimerBlock.address;
+inline constexpr std::uint32_t kAc97Block = hw::kAc97Controller;
+inline constexpr std::uint32_t kGpioBlock = hw::kGpioBlock.address;
+inline constexpr std::uint32_t kDriverPage = hw::kDriverGlobalsBlock.address;
 
 // The memory behind all register blocks and the driver globals page. Programs read it directly; their
 // writes come through here, so that the chip at that address can answer before the program goes on.

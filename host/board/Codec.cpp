@@ -5,14 +5,12 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kControl = kAc97Block + 0x1C;
-constexpr std::uint32_t kCommand = kAc97Block + 0x20;
-constexpr std::uint32_t kReadData = kAc97Block + 0x28;
-constexpr std::uint32_t kReadStatus = kAc97Block + 0x2C;
-constexpr std::uint32_t kReadCommand = 0x8000;
+using hw::Ac97::kLineIn, hw::Ac97::kLineInMuted, hw::Ac97::kLineInNormal, hw::Ac97::kReadCommand, hw::Ac97::kTone;
 
-constexpr std::size_t kTone = 0x08;
-constexpr std::size_t kLineIn = 0x10;
+constexpr std::uint32_t kControl = kAc97Block + hw::Ac97::kControl;
+constexpr std::uint32_t kCommand = kAc97Block + hw::Ac97::kCommand;
+constexpr std::uint32_t kReadData = kAc97Block + hw::Ac97::kReadData;
+constexpr std::uint32_t kReadStatus = kAc97Block + hw::Ac97::kReadStatus;
 
 // Steps of 1.5 dB, from +10.5 dB at 0 to -10.5 dB at 14; 15 bypasses the filter.
 float ToneGain(int step)
@@ -45,14 +43,14 @@ float Codec::TrebleGain() const
 
 bool Codec::IsLineInMuted() const
 {
-    return m_registers[kLineIn] & 0x8000;
+    return m_registers[kLineIn] & kLineInMuted;
 }
 
 void Codec::Reset()
 {
     m_registers = {};
     m_registers[kTone] = 0x0F0F;
-    m_registers[kLineIn] = 0x6505;
+    m_registers[kLineIn] = kLineInNormal;
     changed();
 }
 

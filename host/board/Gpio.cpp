@@ -3,15 +3,13 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kCardDetect = kGpioBlock + 0x00C;
-constexpr std::uint32_t kDimming = kGpioBlock + 0x358;
-constexpr std::uint32_t kFactory = kGpioBlock + 0x574;
-constexpr std::uint32_t kOutput = kGpioBlock + 0x57C;
-constexpr std::uint32_t kSelect = kGpioBlock + 0x584;
+using hw::Gpio::kInputBit, hw::Gpio::kOutputBit, hw::Gpio::kSelectTuner;
 
-constexpr std::uint32_t kInputBit = 0x80;
-constexpr std::uint32_t kOutputBit = 0x40;
-constexpr std::uint32_t kSelectTuner = 0x80000000;
+constexpr std::uint32_t kCardDetect = kGpioBlock + hw::Gpio::kCardDetect;
+constexpr std::uint32_t kDimming = kGpioBlock + hw::Gpio::kDimming;
+constexpr std::uint32_t kFactory = kGpioBlock + hw::Gpio::kFactory;
+constexpr std::uint32_t kOutput = kGpioBlock + hw::Gpio::kOutput;
+constexpr std::uint32_t kSelect = kGpioBlock + hw::Gpio::kSelect;
 
 }
 

@@ -74,12 +74,11 @@ GpsDriver::GpsDriver(Wiring& wiring, GpsReceiver& receiver) : m_receiver(receive
 
 std::optional<Bytes> GpsDriver::Control(std::uint32_t code, ByteView)
 {
-    enum : std::uint32_t { kHotStart = 0x1B20A8, kWarmStart = 0x1B20AC, kColdStart = 0x1B20B0, kStop = 0x1B20B8 };
     switch (code) {
-    case kHotStart: m_receiver.Restart(GpsReceiver::Start::Hot); break;
-    case kWarmStart: m_receiver.Restart(GpsReceiver::Start::Warm); break;
-    case kColdStart: m_receiver.Restart(GpsReceiver::Start::Cold); break;
-    case kStop: m_receiver.Stop(); break;
+    case hw::kGpsHotStart: m_receiver.Restart(GpsReceiver::Start::Hot); break;
+    case hw::kGpsWarmStart: m_receiver.Restart(GpsReceiver::Start::Warm); break;
+    case hw::kGpsColdStart: m_receiver.Restart(GpsReceiver::Start::Cold); break;
+    case hw::kGpsStop: m_receiver.Stop(); break;
     default: return std::nullopt;
     }
     return Bytes();

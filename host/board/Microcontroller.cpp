@@ -3,14 +3,7 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kGetVersion = 0x84D02EE0;
-constexpr std::uint32_t kReadRecord = 0x84D02EEC;
-constexpr std::uint32_t kWriteRecord = 0x84D02EF0;
-constexpr std::uint32_t kCommand = 0x84D02EF4;
-
 constexpr std::uint32_t kVersion = 0x0112;
-constexpr std::size_t kRecordSize = 11;
-constexpr std::size_t kWriteBlockSize = 13;
 
 bool Fails(int& failuresLeft)
 {
@@ -21,7 +14,7 @@ bool Fails(int& failuresLeft)
 
 Microcontroller::Microcontroller(Wiring& wiring) : m_state(wiring.kernel.state)
 {
-    wiring.drivers.Add(u"MCU1:", *this);
+    wiring.drivers.Add(hw::kMicrocontrollerDriver, *this);
     wiring.lines.AddHealth("mcu", health);
     wiring.lines.AddNumber("mcu-read-failures", m_readFailures, 0, 1'000'000);
     wiring.lines.AddNumber("mcu-write-failures", m_writeFailures, 0, 1'000'000);
@@ -30,10 +23,10 @@ Microcontroller::Microcontroller(Wiring& wiring) : m_state(wiring.kernel.state)
 std::optional<Bytes> Microcontroller::Control(std::uint32_t code, ByteView input)
 {
     switch (code) {
-    case kGetVersion: return BytesOf(kVersion);
-    case kReadRecord: return ReadRecord();
-    case kWriteRecord: return WriteRecord(input);
-    case kCommand: return Bytes();
+    case hw::kGetMicrocontrollerVersion: return BytesOf(kVersion);
+    case hw::kReadPinRecord: return ReadRecord();
+    case hw::kWritePinRecord: return WriteRecord(input);
+    case hw::kMicrocontrollerCommand: return Bytes();
     default: return std::nullopt;
     }
 }
@@ -43,16 +36,16 @@ std::optional<Bytes> Microcontroller::ReadRecord()
     if (Fails(m_readFailures))
         return std::nullopt;
     Bytes record = m_state.Read(kRecordFile);
-    record.resize(kRecordSize, 0xFF);
+    record.resize(hw::kPinRecordSize, 0xFF);
     return record;
 }
 
 std::optional<Bytes> Microcontroller::WriteRecord(ByteView block)
 {
-    if (block.size() != kWriteBlockSize || Fails(m_writeFailures) ||
-        !m_state.Write(kRecordFile, block.first(kRecordSize)))
+    if (block.size() != hw::kPinRecordBlockSize || Fails(m_writeFailures) ||
+        !m_state.Write(kRecordFile, block.first(hw::kPinRecordSize)))
         return std::nullopt;
-    return Bytes(kWriteBlockSize);
+    return Bytes(hw::kPinRecordBlockSize);
 }
 
 }

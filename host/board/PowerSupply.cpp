@@ -5,8 +5,8 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kExternalPower = kDriverPage + 0x258;
-constexpr std::uint32_t kChargerPower = kDriverPage + 0x2A4;
+constexpr std::uint32_t kExternalPower = kDriverPage + hw::DriverGlobals::kExternalPower;
+constexpr std::uint32_t kChargerPower = kDriverPage + hw::DriverGlobals::kChargerPower;
 
 }
 

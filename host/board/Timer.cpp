@@ -3,14 +3,14 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kLatch = kTimerBlock + 0x30;
-constexpr std::uint32_t kCountLow = kTimerBlock + 0x34;
-constexpr std::uint32_t kCountHigh = kTimerBlock + 0x38;
+constexpr std::uint32_t kLatch = kTimerBlock + hw::Timer::kLatch;
+constexpr std::uint32_t kCountLow = kTimerBlock + hw::Timer::kCountLow;
+constexpr std::uint32_t kCountHigh = kTimerBlock + hw::Timer::kCountHigh;
 
-constexpr std::uint32_t kPulseMeasuring = kDriverPage + 0x24C;
-constexpr std::uint32_t kPulsePeriods = kDriverPage + 0x260;
-constexpr std::uint32_t kLastPulse = kDriverPage + 0x288;
-constexpr std::uint32_t kSystemClock = kDriverPage + 0xA10;
+constexpr std::uint32_t kPulseMeasuring = kDriverPage + hw::DriverGlobals::kPulseMeasuring;
+constexpr std::uint32_t kPulsePeriods = kDriverPage + hw::DriverGlobals::kPulsePeriods;
+constexpr std::uint32_t kLastPulse = kDriverPage + hw::DriverGlobals::kLastPulse;
+constexpr std::uint32_t kSystemClock = kDriverPage + hw::DriverGlobals::kSystemClock;
 
 constexpr std::uint32_t kSystemHertz = 200'000'000;
 constexpr std::uint64_t kTicksPerSecond = kSystemHertz / 2;
@@ -44,7 +44,7 @@ void Timer::PublishPulses()
     if (m_pulsesPerSecond == 0 || bus.Read(kPulseMeasuring) == 0)
         return bus.Write(kLastPulse, m_count - 2 * kTicksPerSecond);
     const std::uint64_t period = kTicksPerSecond / m_pulsesPerSecond;
-    for (std::uint32_t i = 0; i < 10; ++i)
+    for (std::uint32_t i = 0; i < hw::DriverGlobals::kPulsePeriodCount; ++i)
         bus.Write(kPulsePeriods + 4 * i, period);
     bus.Write(kLastPulse, m_count - m_count % period);
 }

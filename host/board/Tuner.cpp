@@ -1,5 +1,7 @@
 #include "host/board/Tuner.h"
 
+#include "base/places/TunerMenu.h"
+
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -9,7 +11,6 @@ namespace {
 
 constexpr std::uint32_t kBaud = 115200;
 constexpr std::size_t kFrameSize = 6;
-constexpr std::uint32_t kReleaseControl = 0xFF0000CC;
 constexpr auto kScanTime = 5s;
 
 enum Command : std::uint8_t {
@@ -31,10 +32,7 @@ constexpr Point kDownPoint{0x1A0, 0x78};
 constexpr std::array<Point, 4> kChannelPoints{{{0x8C, 0x3B}, {0x8C, 0x59}, {0x8C, 0x76}, {0x8C, 0x93}}};
 
 // The parts of the menu that light up.
-constexpr Rect kMuteButton{86, 10, 144, 37};
-constexpr Rect kSubtitlesButton{130, 208, 229, 255};
-constexpr Rect kScanButton{365, 208, 467, 255};
-constexpr Rect kFirstRow{11, 56, 332, 88};
+using places::tuner::kMuteButton, places::tuner::kScanButton, places::tuner::kSubtitlesButton;
 
 }
 
@@ -86,7 +84,7 @@ void Tuner::PortChanged()
 
 std::optional<Bytes> Tuner::Control(std::uint32_t code, ByteView)
 {
-    return code == kReleaseControl ? std::optional(Bytes()) : std::nullopt;
+    return code == hw::kReleaseTunerPort ? std::optional(Bytes()) : std::nullopt;
 }
 
 void Tuner::Receive(ByteView bytes)
@@ -176,7 +174,7 @@ void Tuner::Draw(TestPicture& picture) const
     picture.DrawCard(fmt::format("channel-{}", m_state.channel + 1));
     if (m_state.menu) {
         picture.Paste("menu");
-        picture.Paste("menu-lit", kFirstRow + Point{0, m_state.channel * kFirstRow.Height()});
+        picture.Paste("menu-lit", places::tuner::ChannelRow(m_state.channel));
         if (m_state.subtitles)
             picture.Paste("menu-lit", kSubtitlesButton);
         if (m_scan.IsSet())

@@ -6,17 +6,17 @@ namespace host {
 namespace {
 
 // The registry keeps the default as an index into these.
-constexpr std::array<std::string_view, 3> kClasses{"Serial_Class", "Mtp_Class", "Mass_Storage_Class"};
+constexpr std::array kClasses{hw::kSerialUsbClass, hw::kMtpUsbClass, hw::kMassStorageUsbClass};
 constexpr Registry::Name kKey = u"HKLM\\Drivers\\OTG";
 constexpr Registry::Name kDefault = u"DefaultFunction";
 
 }
 
-UsbFunction::UsbFunction(Wiring& wiring) : m_registry(wiring.kernel.registry)
+UsbFunction::UsbFunction(Wiring& wiring) : m_kernel(wiring.kernel), m_registry(wiring.kernel.registry)
 {
-    wiring.drivers.Add(u"OTG1:", *this);
+    wiring.drivers.Add(hw::kUsbDriver, *this);
     wiring.lines.AddHealth("usb-driver", health);
-    wiring.lines.Add("usb-function", [this] { return std::string(kClasses[m_current]); });
+    wiring.lines.Add("usb-function", [this] { return ReachesStorage() ? ToUtf8(kClasses[m_current]) : "none"; });
     wiring.kernel.reset.Listen([this] { TakeDefault(); });
     TakeDefault();
 }
@@ -29,14 +29,12 @@ void UsbFunction::TakeDefault()
 
 std::optional<Bytes> UsbFunction::Control(std::uint32_t code, ByteView input)
 {
-    constexpr std::uint32_t kSetCurrent = 0x220010;
-    constexpr std::uint32_t kSetDefault = 0x220018;
-    const std::size_t index = std::ranges::find(kClasses, ToUtf8(FromWideBytes(input))) - kClasses.begin();
+    const std::size_t index = std::ranges::find(kClasses, FromWideBytes(input)) - kClasses.begin();
     if (index == kClasses.size())
         return std::nullopt;
-    if (code == kSetCurrent)
+    if (code == hw::kSetCurrentUsbFunction)
         m_current = index;
-    else if (code != kSetDefault || !m_registry.SetNumber(kKey, kDefault, index))
+    else if (code != hw::kSetDefaultUsbFunction || !m_registry.SetNumber(kKey, kDefault, index))
         return std::nullopt;
     return Bytes();
 }

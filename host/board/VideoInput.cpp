@@ -3,9 +3,9 @@
 namespace host {
 namespace {
 
-constexpr std::uint32_t kRequestPending = kDriverPage + 0x2B4;
-constexpr std::uint32_t kFormat = kDriverPage + 0x2B8;
-constexpr std::uint32_t kApply = 0x1000;
+constexpr std::uint32_t kRequestPending = kDriverPage + hw::DriverGlobals::kVideoPending;
+constexpr std::uint32_t kFormat = kDriverPage + hw::DriverGlobals::kVideoFormat;
+constexpr std::uint32_t kApply = hw::DriverGlobals::kVideoApply;
 
 }
 
@@ -14,8 +14,9 @@ VideoInput::VideoInput(Wiring& wiring) : m_bus(wiring.bus)
     wiring.lines.AddHealth("video-driver", m_health);
     wiring.lines.AddReading("video-format", [this] { return m_format; });
     wiring.lines.Add("video-window", [this] {
-        const auto edge = [&](std::uint32_t index) { return m_bus.Read(kLcdBlock + 4 * index); };
-        return fmt::format("{} {} {} {}", edge(0), edge(1), edge(2), edge(3));
+        using namespace hw::Lcd;
+        const auto edge = [&](std::uint32_t offset) { return m_bus.Read(kLcdBlock + offset); };
+        return fmt::format("{} {} {} {}", edge(kWindowLeft), edge(kWindowTop), edge(kWindowRight), edge(kWindowBottom));
     });
     m_bus.OnWrite(kFormat, [this](std::uint32_t) { Answer(); });
 }

@@ -119,7 +119,10 @@ void Commands::AddStorageAndPower()
         arguments[0] == "eject" ? storage.Unmount(Volume::Stick) : storage.Mount(Volume::Stick, arguments[0]);
     };
     const auto flash = [this, &storage](const Words& arguments) {
-        if (Either(arguments[0], "lend", "return"))
+        const bool lend = Either(arguments[0], "lend", "return");
+        if (lend && !m_device.board.usbFunction.ReachesStorage())
+            throw Refusal("the start-up lock is on: a USB host reaches no storage until it has been passed");
+        if (lend)
             storage.Unmount(Volume::Flash);
         else if (!storage.IsMounted(Volume::Flash))
             storage.Mount(Volume::Flash, m_kernel.state.Flash());

@@ -5,6 +5,7 @@ namespace host {
 Device::Device(const Options& options, const StateFolder& state)
     : kernel(loop, state, options.manualClock ? Clock::Kind::Manual : Clock::Kind::Real, options.memoryMegabytes)
 {
+    kernel.processes.trustsCards = options.trustCards;
     if (options.card != "none")
         InsertCard(options.card.empty() ? state.RefreshSampleCard() : fs::path(options.card));
     if (!options.stick.empty())

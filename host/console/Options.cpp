@@ -36,6 +36,7 @@ std::optional<Options> Options::Parse(int argc, char** argv)
     app.add_option("--state", state, "where the flash, the registry and the PIN record are kept")->type_name("DIR");
     app.add_option("--sd", options.card, "the SD card, or none (default: a sample card)")->type_name("DIR");
     app.add_option("--usb", options.stick, "the USB stick")->type_name("DIR");
+    app.add_flag("--trust-cards", options.trustCards, "let the device run programs from the card and the stick");
     app.add_option("--scale", options.scale, "the window's size in screens (default: 2)")->check(CLI::Range(1, 16));
     app.add_flag("--headless", options.headless, "no window and no sound");
     app.add_option("--clock", clock, "manual: time passes only by `ctl advance`")

@@ -15,6 +15,7 @@ struct Options {
     int scale = 2;
     bool headless = false;
     bool manualClock = false;
+    bool trustCards = false;
     int memoryMegabytes = 256;
     Assignments terminals;
     Assignments lines;

@@ -26,6 +26,14 @@ Kernel::Kernel(EventLoop& loop, const StateFolder& state, Clock::Kind clockKind,
     registry.Seed(state.RegistrySeeds());
     ServeRegistry();
     scheduler.Serve<wire::Reboot>([this](Thread&, const auto&) { Reboot(); });
+    scheduler.Serve<wire::EndStartLock>([this](Thread& thread, const auto&) {
+        const bool first = &thread.Owner() == m_firstProgram.lock().get();
+        if (!first)
+            log.Note(fmt::format("{} may not end the start-up lock", thread.Owner().Name()));
+        else if (std::exchange(m_locked, false))
+            processes.takesWindowsLibraries = true;
+        return first;
+    });
     scheduler.Serve<wire::GetFreeMemory>([this, memoryMegabytes](Thread&, const auto&) {
         // The system takes an eighth, and each program a megabyte.
         const std::int64_t free = memoryMegabytes * kMegabyte * 7 / 8 - std::ssize(processes.Running()) * kMegabyte;
@@ -57,20 +65,30 @@ void Kernel::ServeRegistry()
 void Kernel::Boot()
 {
     log.Note("booting");
+    Lock();
     SetSuspended(false);
     state.RebuildWindows();
     storage.Mount(Volume::Windows, state.Windows());
     storage.Mount(Volume::Flash, state.Flash());
     wallClock.RestartTicks();
     reset();
-    if (const auto first = registry.Get(kInitKey, u"Launch");
-        !first || !processes.Start(FromWideBytes(first->bytes), {}))
+    const auto first = registry.Get(kInitKey, u"Launch");
+    m_firstProgram = first ? processes.Start(FromWideBytes(first->bytes), {}) : nullptr;
+    if (m_firstProgram.expired())
         log.Note("there is no program to start");
 }
 
 void Kernel::Reboot()
 {
+    Lock();
     processes.TerminateAll([this] { Boot(); });
+}
+
+void Kernel::Lock()
+{
+    m_locked = true;
+    processes.takesWindowsLibraries = false;
+    m_firstProgram.reset();
 }
 
 // Every wait of every program is on the clock, so stopping it stops them all.

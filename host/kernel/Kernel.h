@@ -20,6 +20,10 @@ public:
     void SetSuspended(bool suspended);
     bool IsSuspended() const { return m_suspended; }
 
+    // From each boot until its first program ends the start-up lock, a USB host reaches no storage of the
+    // device, and programs take KORVEL_API from the build alone.
+    bool IsLocked() const { return m_locked; }
+
     EventLoop& loop;
     const StateFolder& state;
     Log log;
@@ -42,8 +46,11 @@ public:
 
 private:
     void ServeRegistry();
+    void Lock();
 
     bool m_suspended = false;
+    bool m_locked = true;
+    std::weak_ptr<Process> m_firstProgram;
 };
 
 }

@@ -54,10 +54,11 @@ std::shared_ptr<Process> Processes::Start(std::u16string_view path, std::u16stri
 {
     const auto location = m_storage.Find(path);
     const UniqueFd file = location ? location->OpenFile(O_RDONLY) : UniqueFd();
-    if (!file || m_whenAllHaveGone || m_running.size() >= kMostProcesses)
+    if (!file || m_whenAllHaveGone || m_running.size() >= kMostProcesses || !MayRun(path))
         return nullptr;
 
-    auto child = Spawn(file, location->name, ToUtf8(commandLine), m_storage.LibraryPath());
+    const std::string libraries = takesWindowsLibraries ? m_storage.WindowsLibraryFolder() : std::string();
+    auto child = Spawn(file, location->name, ToUtf8(commandLine), libraries);
     if (!child)
         return nullptr;
     const auto process = std::make_shared<Process>(child->id, location->name);
@@ -65,6 +66,16 @@ std::shared_ptr<Process> Processes::Start(std::u16string_view path, std::u16stri
     m_running.push_back(process);
     m_log.Note(fmt::format("{} started", process->Name()));
     return process;
+}
+
+bool Processes::MayRun(std::u16string_view path)
+{
+    const auto parsed = DevicePath::Parse(path);
+    if (trustsCards || !parsed || (parsed->volume != Volume::Card && parsed->volume != Volume::Stick))
+        return true;
+    if (!std::exchange(m_toldOfCards, true))
+        m_log.Note("programs on a card or a stick are not started; `korvel run --trust-cards` allows them");
+    return false;
 }
 
 void Processes::TerminateAll(Action whenAllHaveGone)

@@ -17,7 +17,9 @@ namespace {
 
 std::vector<std::string> Environment(const std::string& libraryPath)
 {
-    std::vector<std::string> variables{fmt::format("{}=1", wire::kDeviceVariable), "LD_LIBRARY_PATH=" + libraryPath};
+    std::vector<std::string> variables{fmt::format("{}=1", wire::kDeviceVariable)};
+    if (!libraryPath.empty())
+        variables.push_back("LD_LIBRARY_PATH=" + libraryPath);
     for (char** variable = environ; *variable; ++variable)
         if (!std::string_view(*variable).starts_with("LD_LIBRARY_PATH="))
             variables.emplace_back(*variable);

@@ -17,6 +17,7 @@ public:
     const fs::path& Path() const { return m_path; }
     fs::path Flash() const { return m_path / "flash"; }
     fs::path Windows() const { return m_path / "windows"; }
+    fs::path Libraries() const { return m_path / "libraries"; }
     fs::path RegistryFile() const { return m_path / "registry.db"; }
     fs::path RegistrySeeds() const { return m_image / "Registry"; }
     fs::path BoardPictures() const { return m_image / "Board"; }

@@ -42,9 +42,17 @@ std::optional<Location> Storage::Find(std::u16string_view path) const
     return Location::Find(m_roots[Index(parsed->volume)], parsed->names);
 }
 
-std::string Storage::LibraryPath() const
+std::string Storage::WindowsLibraryFolder() const
 {
-    return m_state.Windows().string() + ":" + (m_state.Flash() / "System").string();
+    constexpr std::string_view kLibrary = "korvel_api.dll";
+    const fs::path folder = m_state.Libraries();
+    std::error_code ignored;
+    fs::create_directory(folder, ignored);
+    fs::remove(folder / kLibrary, ignored);
+    const auto location = Find(u"\\Windows\\korvel_api.dll");
+    if (location && location->OpenFile(O_RDONLY))
+        fs::create_symlink(m_state.Windows() / location->name, folder / kLibrary, ignored);
+    return folder.string();
 }
 
 }

@@ -21,8 +21,9 @@ public:
 
     std::optional<Location> Find(std::u16string_view path) const;
 
-    // Where a program's shared libraries are looked for: \Windows, then the system folder.
-    std::string LibraryPath() const;
+    // A folder of the host's that holds only a link to \Windows\korvel_api.dll, when that file is there, so
+    // that nothing else on a volume can stand in for a library. Programs look there before the build.
+    std::string WindowsLibraryFolder() const;
 
     Signal<Volume, bool> changed;
 

@@ -2,13 +2,13 @@
 
 #include "appkit/Neighbours.h"
 #include "appkit/ScreenParts.h"
+#include "pin/Pin/Messages.h"
 #include "pin/Pin/Skin.h"
 
 namespace pin {
 namespace {
 
 enum Timer : UINT { kBatteryTimer = 1, kClockTimer = 2 };
-enum Notification : UINT { kKeypadButton = 1084, kMessageButton = 1094, kNewCodeButton = 1104 };
 
 constexpr LPARAM kMostSliderSteps = 100;
 
@@ -26,8 +26,8 @@ bool CMainFrame::OnCreate()
                     {1004, kMessageField, kMessageOk, kSettingsBlockedText, {.buttonReleased = kMessageButton}});
     BuildKeypads();
 
-    OnMessage(ProtectionPage::kRowChosen, [this](WPARAM row, LPARAM) { OnRowChosen(row); });
-    OnMessage(ProtectionPage::kButtonReleased, [this](WPARAM button, LPARAM) { OnListButton(button); });
+    OnMessage(kRowChosen, [this](WPARAM row, LPARAM) { OnRowChosen(row); });
+    OnMessage(kListButton, [this](WPARAM button, LPARAM) { OnListButton(button); });
     OnMessage(UM_TOUCHSENSOR_UP, [this](WPARAM slider, LPARAM steps) { OnSlider(slider, steps, VK_UP); });
     OnMessage(UM_TOUCHSENSOR_DOWN, [this](WPARAM slider, LPARAM steps) { OnSlider(slider, steps, VK_DOWN); });
 

@@ -1,6 +1,7 @@
 #include "pin/Pin/ProtectionPage.h"
 
 #include "appkit/ScreenParts.h"
+#include "pin/Pin/Messages.h"
 #include "pin/Pin/PinController.h"
 #include "pin/Pin/Skin.h"
 #include "pin/common/KeypadPage.h"
@@ -25,7 +26,7 @@ void ProtectionPage::Build(CWnd& frame, CBrowserPainter& painter, const CLanguag
                .labels = {{kTitle, TitleLabel()},
                           {kClock, kClockLabel},
                           {kAddress, {Box(300, 207, 260, 40), DT_LEFT, kWhite, Bold(14), false}}},
-               .notify = {.buttonReleased = kButtonReleased, .listItem = kRowChosen},
+               .notify = {.buttonReleased = kListButton, .listItem = kRowChosen},
                .focusKeys = kListKeys,
                .actOnRelease = true});
     SetText(kTitle, texts[kTitleText]);

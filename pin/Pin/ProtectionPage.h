@@ -10,7 +10,6 @@ class ProtectionPage : public CBrowserWnd {
 public:
     enum Button { kOkButton = 5, kBackButton = 6 };
     enum Label { kTitle = 0, kClock = 2, kAddress = 3 };
-    enum Notification : UINT { kButtonReleased = 1064, kRowChosen = 1065 };
 
     void Build(CWnd& frame, CBrowserPainter& painter, const CLanguageTexts& texts);
     void ShowLock(bool on, const CLanguageTexts& texts);

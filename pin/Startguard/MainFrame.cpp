@@ -1,6 +1,7 @@
 #include "pin/Startguard/MainFrame.h"
 
 #include "appkit/ScreenParts.h"
+#include "pin/Startguard/Messages.h"
 #include "pin/Startguard/Skin.h"
 
 namespace startguard {
@@ -9,8 +10,6 @@ namespace {
 using pin::NewCodePage;
 
 constexpr UINT kScreenId = 1003;
-
-enum Notification : UINT { kMessageButton = 1054, kKeypadButton = 1064, kNewCodeButton = 1074 };
 
 }
 

@@ -18,7 +18,7 @@ void MessagePage::Build(CWnd& frame, CBrowserPainter& painter, const Parts& part
     SetLayout({.version = ToolkitVersion::V1_11_1,
                .painter = &painter,
                .background = parts.background,
-               .buttons = {{kButton, {.rect = Box(15, 167, 57, 37), .images = ImagesFrom(parts.firstButtonImage)}}},
+               .buttons = {{kButton, {.rect = places::kPopupButton, .images = ImagesFrom(parts.firstButtonImage)}}},
                .labels = {{kMessage, {Box(50, 50, 300, 22)}},
                           {kAddress, {Box(180, 10, 300, 22), DT_LEFT, kWhite, Bold(14), false}}},
                .notify = parts.notify,

@@ -2,6 +2,7 @@
 
 #include "appkit/Language.h"
 #include "appkit/Text.h"
+#include "base/places/Homedeck.h"
 
 namespace homedeck {
 namespace {
@@ -16,9 +17,9 @@ constexpr BitmapEntry kBitmaps[] = {
 
 // All in the order in which the arrow keys go round.
 constexpr std::array<ButtonItem, 3> kButtons{
-    {{kNavigation, kNavigationKeys, Box(170, 8, 150, 141), ButtonState::Focused},
-     {kSettings, kSettingsKeys, Box(304, 122, 131, 118)},
-     {kMultimedia, kMultimediaKeys, Box(15, 82, 155, 124)}}};
+    {{kNavigation, kNavigationKeys, places::homedeck::kNavigation, ButtonState::Focused},
+     {kSettings, kSettingsKeys, places::homedeck::kSettings},
+     {kMultimedia, kMultimediaKeys, places::homedeck::kMultimedia}}};
 constexpr std::array<CRect, 3> kLabelRects{{{189, 149, 311, 167}, {264, 240, 478, 258}, {3, 206, 209, 224}}};
 
 }

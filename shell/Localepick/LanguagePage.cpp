@@ -2,6 +2,7 @@
 
 #include "appkit/ScreenParts.h"
 #include "shell/Localepick/LanguageChange.h"
+#include "shell/Localepick/Messages.h"
 #include "shell/Localepick/Skin.h"
 
 namespace localepick {

@@ -8,8 +8,6 @@ namespace localepick {
 // The list of languages. Only in set mode does it have a way back.
 class LanguagePage : public CBrowserWnd {
 public:
-    static constexpr UINT kButtonReleased = WM_USER + 50;
-    static constexpr UINT kRowChosen = WM_USER + 51;
     enum Button { kBackButton = 5, kOkButton = 7 };
 
     void Build(CWnd& frame, CBrowserPainter& painter, const CLanguageTexts& texts, bool setMode);

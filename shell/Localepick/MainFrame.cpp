@@ -4,6 +4,7 @@
 #include "appkit/ScreenParts.h"
 #include "platform/Debug.h"
 #include "shell/Localepick/LanguageChange.h"
+#include "shell/Localepick/Messages.h"
 
 namespace localepick {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 enum Timer : UINT { kBatteryTimer = 18, kClockTimer, kForegroundTimer };
 enum Slot { kQuestionSlot = 3, kYesSlot = 80, kNoSlot };
 
-constexpr UINT kAnswered = WM_USER + 32;
 constexpr UINT kConfirmationId = 1005;
 constexpr int kPageRows = 5;
 
@@ -48,8 +48,8 @@ bool CMainFrame::OnCreate()
 
 void CMainFrame::MapMessages()
 {
-    OnMessage(LanguagePage::kButtonReleased, [this](WPARAM button, LPARAM) { OnListButton(button); });
-    OnMessage(LanguagePage::kRowChosen, [this](WPARAM row, LPARAM) { OnRowChosen(row); });
+    OnMessage(kButtonReleased, [this](WPARAM button, LPARAM) { OnListButton(button); });
+    OnMessage(kRowChosen, [this](WPARAM row, LPARAM) { OnRowChosen(row); });
     OnMessage(kAnswered, [this](WPARAM button, LPARAM) { OnAnswer(button); });
     OnMessage(UM_TOUCHSENSOR_UP, [this](WPARAM slider, LPARAM steps) { OnSlider(VK_UP, slider, steps); });
     OnMessage(UM_TOUCHSENSOR_DOWN, [this](WPARAM slider, LPARAM steps) { OnSlider(VK_DOWN, slider, steps); });

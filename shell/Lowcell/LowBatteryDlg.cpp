@@ -3,6 +3,7 @@
 #include "appkit/Language.h"
 #include "appkit/Messages.h"
 #include "appkit/Text.h"
+#include "base/places/Bar.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "platform/Thread.h"
@@ -13,7 +14,7 @@ namespace {
 enum Bitmap : UINT { kBackground = 129, kClose, kClosePressed, kEmptyBattery };
 enum Timer : UINT { kCloseTimer = 1, kBeepTimer };
 
-constexpr CRect kCloseButton{15, 167, 72, 204};
+constexpr CRect kCloseButton = places::kPopupButton;
 constexpr std::size_t kLongestText = 255;
 
 void PlayBeep()

@@ -13,9 +13,10 @@ constexpr Rect kExit = Units(185, 126, 79, 23);
 
 class FactoryMenu : public testing::Test {
 protected:
-    void BootOnTheLine()
+    void BootOnTheLine(Device::Words options = {})
     {
-        device.Boot({"--set", "factory-line=1"});
+        options.insert(options.end(), {"--set", "factory-line=1"});
+        device.Boot(options);
         ASSERT_TRUE(ReachesTheMenu());
     }
 
@@ -101,7 +102,7 @@ TEST_F(FactoryMenu, AButtonActsOnlyWhenReleasedInside)
 
 TEST_F(FactoryMenu, StartsTheOutsidePrograms)
 {
-    BootOnTheLine();
+    BootOnTheLine({"--trust-cards"});
     device.Tap(kSdUpgrade);
     device.Advance(600);
     EXPECT_FALSE(device.Shows("Loading..."));

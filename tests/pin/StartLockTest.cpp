@@ -1,11 +1,18 @@
 #include "pin/Startguard/Skin.h"
 #include "tests/pin/Keypad.h"
 
+#include <csignal>
+
 namespace tests {
 namespace {
 
+using testing::ThrowsMessage;
+
 constexpr Rect kTries = Box(440, 8, 40, 28);
 constexpr Rect kEcho = Box(32, 56, 360, 35);
+constexpr auto kNoSystem = "System Folder does not exist";
+constexpr auto kRepair = "The system must be repaired.";
+constexpr auto kLocked = "the start-up lock is on";
 
 class StartLock : public KeypadTest {
 protected:
@@ -16,7 +23,22 @@ protected:
     }
 
     bool HasStarted() const { return device.Runs("Homedeck"); }
+
+    void LendTheFlash() const { device.Ctl({"flash", "lend"}); }
+    void ChooseUsb(int function)
+    {
+        device.Registry().SetNumber(u"HKLM\\Drivers\\OTG", u"DefaultFunction", function);
+        device.Registry().SetNumber(u"HKCU\\Software\\QV\\Homedeck\\data", u"mtp", function);
+    }
 };
+
+int Count(std::string_view text, std::string_view part)
+{
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
 
 TEST(StartLockSkin, IsComplete)
 {
@@ -194,6 +216,124 @@ TEST_F(StartLock, ReadsTwiceBeforeItGivesUp)
     EXPECT_TRUE(HasStarted());
     EXPECT_THAT(device.Log(), HasSubstr("======= Second PIN BOOT : Micom Error !!! ===="));
     EXPECT_EQ(Stored(), Record(3, 3, 1));
+}
+
+TEST_F(StartLock, KeepsTheStorageFromAUsbHostUntilThePinWhateverTheChoice)
+{
+    constexpr const char* kClasses[] = {"Serial_Class", "Mtp_Class", "Mass_Storage_Class"};
+    Store(Record(3, 3, 1));
+    for (int function = 0; function < 3; ++function) {
+        ChooseUsb(function);
+        if (function == 0)
+            device.Boot();
+        else
+            device.Ctl({"reboot"});
+        EXPECT_EQ(device.Get("usb-function"), "none");
+        EXPECT_THAT([this] { LendTheFlash(); }, ThrowsMessage<std::runtime_error>(HasSubstr(kLocked)));
+        Enter("1230");
+        ASSERT_TRUE(HasStarted());
+        EXPECT_EQ(device.Get("usb-function"), kClasses[function]);
+        LendTheFlash();
+        device.Ctl({"flash", "return"});
+    }
+}
+
+TEST_F(StartLock, HoldsAgainstAThiefWithAPcAndACard)
+{
+    ChooseUsb(2);
+    BootWith(Record(3, 3, 1));
+    EXPECT_THROW(LendTheFlash(), std::runtime_error);
+
+    // Say the lock program were gone all the same, and the card carried an installer.
+    device.PowerCut();
+    fs::remove(device.System() / "Startguard.exe");
+    device.Install("Witness", device.Card() / "installtavon.exe");
+    for (const bool trusted : {false, true}) {
+        device.Boot(trusted ? Device::Words{"--sd", device.Card(), "--trust-cards"}
+                            : Device::Words{"--sd", device.Card()});
+        device.Advance(5000);
+        EXPECT_TRUE(device.Shows(kRepair)) << trusted;
+        EXPECT_EQ(Count(device.Log(), "witness: [SYSTEM]"), trusted ? 1 : 0);
+        EXPECT_EQ(Count(device.Log(), "--trust-cards"), trusted ? 0 : 1);
+        device.Advance(60'000);
+        EXPECT_FALSE(HasStarted());
+        EXPECT_EQ(device.Get("usb-function"), "none");
+        device.PowerCut();
+    }
+    EXPECT_EQ(Stored(), Record(3, 3, 1));
+}
+
+TEST_F(StartLock, StartsAgainWhenItDiedAndStopsForRepairWhenItCannot)
+{
+    Store(Record(3, 3, 1));
+    device.Install("Resident", device.System() / "Startguard.exe");
+    device.expectsCrash = true;
+    device.Boot();
+    for (const int signal : {SIGKILL, SIGTERM, SIGABRT}) {
+        device.Kill("Startguard", signal);
+        device.Advance(500);
+        EXPECT_THAT(device.NewLog(), HasSubstr("resident: [PINPUK]"));
+        EXPECT_FALSE(device.Runs("Homedeck"));
+    }
+
+    device.Kill("Startguard");
+    WriteFile(device.System() / "Startguard.exe", "damaged");
+    device.Advance(60'000);
+    EXPECT_EQ(Count(device.NewLog(), "PinPuk:"), 1);
+    EXPECT_TRUE(device.Shows(kNoSystem));
+    device.Install("Witness", device.Card() / "installtavon.exe");
+    device.InsertCard();
+    device.Advance(1000);
+    EXPECT_TRUE(device.Shows(kRepair));
+    EXPECT_FALSE(HasStarted());
+    EXPECT_TRUE(fs::exists(device.System() / "Startguard.exe"));
+}
+
+TEST_F(StartLock, GivesUpOnALockThatKeepsDying)
+{
+    Store(Record(3, 3, 1));
+    device.Install("Resident", device.System() / "Startguard.exe");
+    device.expectsCrash = true;
+    device.Boot();
+    for (int end = 0; end < 10; ++end) {
+        EXPECT_TRUE(device.Runs("Startguard")) << end;
+        device.Kill("Startguard");
+        device.Advance(500);
+    }
+    EXPECT_FALSE(device.Runs("Startguard"));
+    EXPECT_TRUE(device.Shows(kNoSystem));
+    device.Advance(60'000);
+    EXPECT_FALSE(HasStarted());
+}
+
+TEST_F(StartLock, LetsTheStartGoOnWithoutALockProgramWhileTheLockIsOff)
+{
+    Store(Record(3, 3, 0));
+    fs::remove(device.System() / "Startguard.exe");
+    device.Boot({"--set", "ac=1"});
+    EXPECT_TRUE(device.Shows(kNoSystem));
+    device.Install("Witness", device.Card() / "installtavon.exe");
+    device.InsertCard();
+    device.Advance(2000);
+    EXPECT_TRUE(HasStarted());
+}
+
+TEST_F(StartLock, TakesNoLibraryFromAVolumeAndKorvelApiFromWindowsOnlyOnceItIsPassed)
+{
+    // Each a library, but the wrong one: a program that loaded it would not start.
+    const fs::path api = device.System() / "korvel_api.dll";
+    const fs::path platform = BuildFolder() / "bin/libkorvel-platform.so";
+    for (const char* name : {"libkorvel-platform.so", "libfmt.so.9", "libstdc++.so.6"})
+        fs::copy_file(api, device.System() / name);
+    BootWith(Record(3, 3, 1));
+    fs::copy_file(platform, device.State() / "windows/korvel_api.dll");
+    EXPECT_TRUE(device.PassesChecks("Navigator", "without-registers"));
+
+    Enter("1230");
+    ASSERT_TRUE(HasStarted());
+    EXPECT_TRUE(device.PassesChecks("Navigator", "without-registers"));
+    fs::copy_file(platform, device.State() / "windows/korvel_api.dll", fs::copy_options::overwrite_existing);
+    EXPECT_FALSE(device.PassesChecks("Navigator", "without-registers"));
 }
 
 }

@@ -58,7 +58,7 @@ TEST_F(MainMenu, LaunchesOnceInTwoSecondsAndOnlyWhenReleasedInside)
 TEST_F(MainMenu, AsksForTheCardUntilTheNavigationIsThere)
 {
     device.Registry().SetNumber(u"HKCU\\Software\\Orvanta", u"IsTop", 1);
-    device.Boot();
+    device.Boot({"--trust-cards"});
     const Screen menu = device.Look();
     device.Tap(kNavigation);
     EXPECT_TRUE(device.Shows("SD 카드가 없습니다."));

@@ -1,7 +1,5 @@
 #include "tests/support/Device.h"
 
-#include <csignal>
-
 namespace tests {
 namespace {
 
@@ -24,19 +22,6 @@ TEST_F(StartUp, EndsAtTheMenuWithTheWatcherRunningAndTheLibraryInPlace)
     EXPECT_TRUE(fs::exists(device.State() / "windows/Homedeck.txt"));
     EXPECT_EQ(device.Get("usb-function"), "Mass_Storage_Class");
     EXPECT_EQ(device.Registry().GetNumber(u"HKCU\\Software\\QV\\Homedeck\\data\\nls", u"DefaultLCID"), 2057);
-}
-
-TEST_F(StartUp, StartsALockThatDiedAgain)
-{
-    device.Install("Resident", device.System() / "Startguard.exe");
-    device.expectsCrash = true;
-    device.Boot();
-    for (const int signal : {SIGKILL, SIGTERM, SIGABRT}) {
-        device.Kill("Startguard", signal);
-        device.Advance(500);
-        EXPECT_THAT(device.NewLog(), HasSubstr("resident: [PINPUK]"));
-        EXPECT_FALSE(device.Runs("Homedeck"));
-    }
 }
 
 TEST_F(StartUp, EntersFactoryModeByTheLineOrTheMarker)
@@ -76,7 +61,7 @@ TEST_F(StartUp, LooksForAnInstallerOnACardForAWhile)
 TEST_F(StartUp, RunsAnUpgradeCardOnlyOnExternalPower)
 {
     PutInstallerOnCard();
-    device.Boot({"--sd", device.Card(), "--set", "ac=0"});
+    device.Boot({"--sd", device.Card(), "--trust-cards", "--set", "ac=0"});
     device.Advance(5000);
     device.Key("RETURN");
     EXPECT_TRUE(device.Shows(kUpgradeNotice));

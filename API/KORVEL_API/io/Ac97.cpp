@@ -2,24 +2,11 @@
 
 #include "platform/Debug.h"
 
-namespace {
-
-constexpr DWORD kController = 0xAB060000;
-constexpr DWORD kControl = 0x1C;
-constexpr DWORD kCommand = 0x20;
-constexpr DWORD kReadData = 0x28;
-constexpr DWORD kReadStatus = 0x2C;
-
-constexpr DWORD kStartRead = 0xC000;
-constexpr DWORD kStartWrite = 0xE000;
-constexpr DWORD kWriteInProgress = 0x4000;
-constexpr DWORD kReadCommand = 0x8000;
-
-}
+using namespace hw::Ac97;
 
 std::optional<WORD> AC97_Read(BYTE index, const Ac97Pace& pace)
 {
-    const CRegisterView controller = StaticRegisters(kController);
+    const CRegisterView controller = StaticRegisters(hw::kAc97Controller);
     controller.Write(kCommand, (index & 0x7F) << 8 | kReadCommand);
     for (int attempt = 0; attempt < pace.attempts; ++attempt) {
         controller.Write(kReadStatus, 1);
@@ -36,7 +23,7 @@ std::optional<WORD> AC97_Read(BYTE index, const Ac97Pace& pace)
 
 bool AC97_Write(BYTE index, WORD value, const Ac97Pace& pace)
 {
-    const CRegisterView controller = StaticRegisters(kController);
+    const CRegisterView controller = StaticRegisters(hw::kAc97Controller);
     controller.Write(kCommand, (index & 0x7F) << 8 | DWORD{value} << 16);
     controller.SetBits(kControl, kStartWrite);
     bool finished = false;
