@@ -106,6 +106,9 @@ const Change kChanges[] = {
                 return ini == kGermanIni ? Stored::kNew : ini == kEnglishIni ? Stored::kBetween : Stored::kBroken;
             return Stored::kBroken;
         },
+        [](Device& device, Stored stored) {
+            return device.Shows(stored == Stored::kOld ? "Settings" : "Einstellungen");
+        },
     },
     {
         "MultimediaReset",
