@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ByteSource.h"
 #include "platform/Types.h"
 #include "platform/internal/Volumes.h"
 
@@ -28,16 +29,21 @@ private:
     volumes::Mount m_mount;
 };
 
-// A folder held open, for reading many of its files without looking its path up for each.
-class CFolder {
+// A file that is read where it lies. It reads nothing from the moment its volume is taken out.
+class CFileSource final : public ByteSource {
 public:
-    explicit CFolder(CStringView path);
+    explicit CFileSource(CStringView path) : m_file(path), m_size(m_file.GetLength()) {}
+    explicit operator bool() const { return static_cast<bool>(m_file); }
 
-    // For a library that reads the file itself. The name is spelt as FindFiles gives it.
-    UniqueFd OpenDescriptor(CStringView name);
+    std::uint64_t Size() const override { return m_size; }
+    std::size_t ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const override
+    {
+        return m_file.ReadAt(offset, buffer).value_or(0);
+    }
 
 private:
-    std::optional<volumes::Place> m_place;
+    CFile m_file;
+    std::uint64_t m_size;
 };
 
 // Whether it is a file that can be read.
@@ -71,3 +77,25 @@ std::optional<DWORD> GetFileAttributes(CStringView path);
 
 // The regular files and the folders in a folder, in name order, without "." and "..".
 std::vector<CFindData> FindFiles(CStringView folder);
+
+// A folder held open, for reading many of its files and walking into its folders without looking its path up for
+// each. Everything fails from the moment its volume is taken out.
+class CFolder {
+public:
+    explicit CFolder(CStringView path);
+
+    // As FindFiles gives them, but without the read-only attribute, which would take a look at each file.
+    std::vector<CFindData> List() const;
+
+    // The names are spelt as List gives them.
+    CFolder Subfolder(CStringView name) const;
+
+    // For a library that reads the file itself.
+    UniqueFd OpenDescriptor(CStringView name);
+
+private:
+    explicit CFolder(std::optional<volumes::Place> place) : m_place(std::move(place)) {}
+    bool Holds(CStringView name) const;
+
+    std::optional<volumes::Place> m_place;
+};

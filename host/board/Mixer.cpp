@@ -17,6 +17,12 @@ constexpr float Smoothing(float hertz)
 
 }
 
+void Mixer::Source::PassOver(std::size_t frames)
+{
+    std::vector<float> unheard(frames * 2);
+    AddTo(unheard);
+}
+
 void Mixer::Change(const Action& change)
 {
     CatchUp();
@@ -34,6 +40,11 @@ void Mixer::SetContinuous(bool continuous)
     Change([&] { m_continuous = continuous; });
 }
 
+void Mixer::SetHeard(bool heard)
+{
+    Change([&] { m_heard = heard; });
+}
+
 void Mixer::CatchUp()
 {
     const std::int64_t due = m_clock.Now().count() * kSampleRate / 1'000'000;
@@ -44,16 +55,38 @@ void Mixer::CatchUp()
 
 void Mixer::Mix(std::size_t frames)
 {
-    std::vector<float> mix(frames * 2);
-    for (const auto& weak : m_sources)
-        if (const auto source = weak.lock(); source && source->IsSounding())
-            source->AddTo(mix);
+    const auto sounding = [this](auto each) {
+        for (const auto& weak : m_sources)
+            if (const auto source = weak.lock(); source && source->IsSounding())
+                each(*source);
+    };
+    if (!m_heard && !m_continuous)
+        return sounding([frames](Source& source) { source.PassOver(frames); });
 
-    Sound sound(frames);
-    for (std::size_t i = 0; i < frames; ++i)
-        sound[i] = {static_cast<std::int16_t>(Shaped(mix[2 * i], 0)),
-                    static_cast<std::int16_t>(Shaped(mix[2 * i + 1], 1))};
-    output(sound);
+    m_mix.assign(frames * 2, 0);
+    sounding([this](Source& source) { source.AddTo(m_mix); });
+    m_sound.resize(frames);
+    Shape();
+    output(m_sound);
+}
+
+// Without the tone filters a sample is only scaled, in a loop that the compiler can give several at a time.
+void Mixer::Shape()
+{
+    const float* mix = m_mix.data();
+    SoundFrame* sound = m_sound.data();
+    if (m_shaping.bass != 1 || m_shaping.treble != 1) {
+        for (std::size_t i = 0; i < m_sound.size(); ++i)
+            sound[i] = {static_cast<std::int16_t>(Shaped(mix[2 * i], 0)),
+                        static_cast<std::int16_t>(Shaped(mix[2 * i + 1], 1))};
+        return;
+    }
+    const float volume = m_shaping.volume;
+    const auto scaled = [volume](float sample) {
+        return static_cast<std::int16_t>(std::clamp(sample * volume, -32768.0F, 32767.0F));
+    };
+    for (std::size_t i = 0; i < m_sound.size(); ++i)
+        sound[i] = {scaled(mix[2 * i]), scaled(mix[2 * i + 1])};
 }
 
 float Mixer::Shaped(float sample, std::size_t channel)

@@ -14,6 +14,9 @@ public:
     public:
         virtual bool IsSounding() const = 0;
         virtual void AddTo(Samples mix) = 0;
+
+        // Lets that many frames go by as if they had been heard.
+        virtual void PassOver(std::size_t frames);
     };
 
     struct Shaping {
@@ -31,14 +34,19 @@ public:
     void Change(const Action& change);
     void Shape(const Shaping& shaping);
 
-    // Nothing comes out while nothing sounds, unless it has to be continuous.
+    // Nothing comes out while nothing sounds, unless it has to be continuous, as a recording is.
     void SetContinuous(bool continuous);
+
+    // A speaker hears the output. While neither it nor a recording does, the sources are only played through:
+    // mixing what nobody hears would be work for nothing.
+    void SetHeard(bool heard);
     Signal<const Sound&> output;
 
 private:
     void CatchUp();
     void Mix(std::size_t frames);
     void PlanTicks();
+    void Shape();
     float Shaped(float sample, std::size_t channel);
 
     Clock& m_clock;
@@ -46,6 +54,9 @@ private:
     std::vector<std::weak_ptr<Source>> m_sources;
     Shaping m_shaping;
     bool m_continuous = false;
+    bool m_heard = false;
+    std::vector<float> m_mix;
+    Sound m_sound;
     std::int64_t m_mixedFrames = 0;
     std::array<float, 2> m_belowBass{};
     std::array<float, 2> m_belowTreble{};

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <future>
+#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -55,6 +56,8 @@ void Run(const Options& options)
 
 int main(int argc, char** argv)
 try {
+    // Whatever the host or a program makes is its owner's alone: the state folder holds the PIN record.
+    umask(S_IRWXG | S_IRWXO);
     if (const auto options = host::Options::Parse(argc, argv))
         host::Run(*options);
     return 0;
