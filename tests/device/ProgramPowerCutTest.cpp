@@ -17,6 +17,8 @@
 namespace tests {
 namespace {
 
+// kBetween: a part of the change, from which the device starts as well (the language chosen, but not yet its
+// record; some of the players' files deleted). kBroken: anything else.
 enum class Stored { kOld, kBetween, kNew, kBroken };
 
 struct Change {

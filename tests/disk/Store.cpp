@@ -61,13 +61,24 @@ std::string ReadText(const fs::path& file)
     return text.str();
 }
 
-// Within the kernel, as the store copies every file of the folder each time it begins.
+bool CopyThroughMemory(int from, int to, off_t offset)
+{
+    char buffer[1 << 16];
+    for (ssize_t count = 0; (count = pread(from, buffer, sizeof buffer, offset)) != 0; offset += count)
+        if (count < 0 || write(to, buffer, count) != count)
+            return false;
+    return true;
+}
+
+// Within the kernel where it can, as the store copies every file of the folder each time it begins.
 bool Copy(int from, int to)
 {
     for (loff_t offset = 0;;) {
         const ssize_t count = copy_file_range(from, &offset, to, nullptr, 1 << 30, 0);
-        if (count <= 0)
-            return count == 0;
+        if (count == 0)
+            return true;
+        if (count < 0)
+            return offset == 0 && CopyThroughMemory(from, to, 0);
     }
 }
 
