@@ -64,6 +64,7 @@ public:
 
     // True as soon as a byte is there to be read.
     bool WaitCommEvent(DWORD milliseconds = INFINITE) const;
+    // Drops what has come in and what still waits to go out.
     void PurgeComm() const;
 
 private:

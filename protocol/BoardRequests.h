@@ -72,7 +72,7 @@ struct WaitPort { // 1 when a byte is there
     WIRE_FIELDS(port, milliseconds)
 };
 
-struct PurgePort {
+struct PurgePort { // drops what has come in and what still waits to go out
     using Reply = Done;
     Handle port;
     WIRE_FIELDS(port)

@@ -90,8 +90,12 @@ void SerialPort::ServeRequests(Scheduler& scheduler)
         [](Thread& thread, const auto& request) { return OpenedPort(thread, request.port).Write(request.bytes); });
     scheduler.Serve<wire::ReadPort>(
         [](Thread& thread, const auto& request) { return OpenedPort(thread, request.port).Read(request); });
-    scheduler.Serve<wire::PurgePort>(
-        [](Thread& thread, const auto& request) { OpenedPort(thread, request.port).m_received.clear(); });
+    scheduler.Serve<wire::PurgePort>([](Thread& thread, const auto& request) {
+        SerialPort& port = OpenedPort(thread, request.port);
+        port.m_received.clear();
+        if (port.m_module)
+            port.m_module->Purge();
+    });
     scheduler.Serve<wire::WaitPort>([](Thread& thread, const wire::WaitPort& request) {
         const auto attempt = [&port = OpenedPort(thread, request.port)]() -> std::optional<wire::Number> {
             if (port.health == Health::Absent)

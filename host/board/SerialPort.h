@@ -19,6 +19,8 @@ public:
     // No more bytes than there is room for.
     virtual void Receive(ByteView bytes) = 0;
     virtual std::size_t Room() const { return SIZE_MAX; }
+    // Drops what it has not sent on yet.
+    virtual void Purge() {}
 
     // The port was opened or closed, or its settings changed.
     virtual void PortChanged() {}

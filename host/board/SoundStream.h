@@ -12,6 +12,7 @@ public:
     bool IsSounding() const override { return running && Queued() > 0; }
     void AddTo(Mixer::Samples mix) override;
     void PassOver(std::size_t frames) override { Advance(Playable(frames)); }
+    std::optional<std::size_t> FramesLeft() const override { return m_looped ? std::nullopt : std::optional(Queued()); }
 
     std::size_t Queued() const;
     void Flush() { Advance(Queued()); }

@@ -14,6 +14,7 @@ public:
 
     void Receive(ByteView bytes) override;
     std::size_t Room() const override;
+    void Purge() override { m_output.clear(); }
     void PortChanged() override;
 
 private:

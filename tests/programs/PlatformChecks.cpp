@@ -127,6 +127,7 @@ void SerialTimeOuts()
 }
 
 // On a terminal whose far end takes nothing: the output queue fills, and a write then waits for its time-out.
+// A purge makes room again.
 void SerialWrites()
 {
     CSerialPort port(u"COM4:");
@@ -139,6 +140,8 @@ void SerialWrites()
         last = MillisecondsFor([&] { written = port.Write(chunk); });
     CHECK(writes > 4 && writes < 10'000);
     CHECK(last == 500);
+    port.PurgeComm();
+    CHECK(MillisecondsFor([&] { CHECK(port.Write(chunk)); }) == 0);
 }
 
 void Clock()
