@@ -1,5 +1,6 @@
 #include "appkit/Jpeg.h"
 
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -10,9 +11,63 @@ namespace {
 // A file of endless tiny scans would otherwise keep the decoder busy for hours.
 constexpr int kMostScans = 200;
 
+// Hands libjpeg the file a piece at a time.
+class Reader {
+public:
+    explicit Reader(const ByteSource& file) : m_file(file)
+    {
+        m_manager.init_source = [](j_decompress_ptr) {};
+        m_manager.fill_input_buffer = Fill;
+        m_manager.skip_input_data = Skip;
+        m_manager.resync_to_restart = jpeg_resync_to_restart;
+        m_manager.term_source = [](j_decompress_ptr) {};
+    }
+
+    jpeg_source_mgr* Manager() { return &m_manager; }
+
+private:
+    static Reader& Of(j_decompress_ptr info) { return *reinterpret_cast<Reader*>(info->src); }
+
+    // A file cut short ends as if it had its end marker, and libjpeg shows what it has.
+    static boolean Fill(j_decompress_ptr info)
+    {
+        constexpr std::array<JOCTET, 2> kEndOfImage{0xFF, JPEG_EOI};
+        Reader& reader = Of(info);
+        std::size_t count = reader.m_file.ReadAt(reader.m_offset, reader.m_buffer);
+        reader.m_offset += count;
+        if (count == 0) {
+            std::ranges::copy(kEndOfImage, reader.m_buffer.begin());
+            count = kEndOfImage.size();
+        }
+        reader.m_manager.next_input_byte = reader.m_buffer.data();
+        reader.m_manager.bytes_in_buffer = count;
+        return TRUE;
+    }
+
+    static void Skip(j_decompress_ptr info, long count)
+    {
+        Reader& reader = Of(info);
+        if (count <= 0)
+            return;
+        const auto skipped = static_cast<std::size_t>(count);
+        if (skipped <= reader.m_manager.bytes_in_buffer) {
+            reader.m_manager.next_input_byte += skipped;
+            reader.m_manager.bytes_in_buffer -= skipped;
+            return;
+        }
+        reader.m_offset += skipped - reader.m_manager.bytes_in_buffer;
+        reader.m_manager.bytes_in_buffer = 0;
+    }
+
+    jpeg_source_mgr m_manager{}; // first, so that libjpeg's pointer to it is one to the reader
+    const ByteSource& m_file;
+    std::uint64_t m_offset = 0;
+    std::array<JOCTET, 64 << 10> m_buffer{};
+};
+
 class Decoder {
 public:
-    explicit Decoder(ByteView file) : m_file(file)
+    explicit Decoder(const ByteSource& file) : m_reader(file)
     {
         info.err = jpeg_std_error(&m_errors);
         info.client_data = &m_failure;
@@ -39,7 +94,7 @@ public:
     bool ReadHeader()
     {
         return Try([this] {
-            jpeg_mem_src(&info, m_file.data(), m_file.size());
+            info.src = m_reader.Manager();
             jpeg_read_header(&info, TRUE);
         });
     }
@@ -52,7 +107,7 @@ private:
         std::longjmp(*static_cast<std::jmp_buf*>(common->client_data), 1);
     }
 
-    ByteView m_file;
+    Reader m_reader;
     jpeg_error_mgr m_errors{};
     jpeg_progress_mgr m_progress{};
     std::jmp_buf m_failure{};
@@ -76,7 +131,7 @@ Pixel FromInks(Pixel inks, bool inverted)
 
 }
 
-std::optional<CSize> ReadJpegSize(ByteView file)
+std::optional<CSize> ReadJpegSize(const ByteSource& file)
 {
     Decoder decoder(file);
     if (!decoder.ReadHeader())
@@ -84,7 +139,7 @@ std::optional<CSize> ReadJpegSize(ByteView file)
     return CSize{static_cast<int>(decoder.info.image_width), static_cast<int>(decoder.info.image_height)};
 }
 
-CBitmap DecodeJpeg(ByteView file, std::optional<CSize> atLeast)
+CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast)
 {
     Decoder decoder(file);
     jpeg_decompress_struct& info = decoder.info;

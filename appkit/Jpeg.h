@@ -1,10 +1,22 @@
 #pragma once
 
+#include "base/ByteSource.h"
 #include "platform/Bitmap.h"
 
 // From the header alone, so that a caller can refuse a picture before any memory is spent on it.
-std::optional<CSize> ReadJpegSize(ByteView file);
+std::optional<CSize> ReadJpegSize(const ByteSource& file);
 
 // Grey, colour and four-component pictures; empty when the file is damaged. With a size given, the decoder
-// reduces the picture on the way, by up to 8, but not below that size.
-CBitmap DecodeJpeg(ByteView file, std::optional<CSize> atLeast = {});
+// reduces the picture on the way, by up to 8, but not below that size. The file is read a piece at a time, and
+// only up to the end of its picture.
+CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast = {});
+
+inline std::optional<CSize> ReadJpegSize(ByteView file)
+{
+    return ReadJpegSize(MemorySource(file));
+}
+
+inline CBitmap DecodeJpeg(ByteView file, std::optional<CSize> atLeast = {})
+{
+    return DecodeJpeg(MemorySource(file), atLeast);
+}

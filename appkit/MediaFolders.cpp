@@ -12,6 +12,11 @@ bool IsSystemFolder(CStringView name)
 
 }
 
+bool HasMediaVolume()
+{
+    return GetFileAttributes(kCardRoot) || GetFileAttributes(kStickRoot);
+}
+
 void WalkMediaFolders(const CString& root,
                       const std::function<void(const CString& folder, const CString& name, CFolder& open)>& visit)
 {

@@ -7,6 +7,9 @@
 inline constexpr CStringView kCardRoot = u"\\SDMMC Disk";
 inline constexpr CStringView kStickRoot = u"\\USB DISK";
 
+// Whether the card or the stick is in, so that what one leaves behind can be scanned again when the other goes.
+bool HasMediaVolume();
+
 // A folder and a name in it are passed over when they are this long together.
 inline constexpr std::size_t kLongestMediaPath = 500;
 

@@ -22,20 +22,78 @@ Pixel OverPanel(Pixel pixel)
     return blended;
 }
 
+// libpng's own reading, which also gathers the passes of an interlaced picture of 16 bits a channel right.
+class PngReader {
+public:
+    explicit PngReader(ByteView file) : m_file(file)
+    {
+        m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
+        m_info = m_png ? png_create_info_struct(m_png) : nullptr;
+        if (m_info)
+            png_set_read_fn(m_png, this, Read);
+    }
+    ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+
+    // libpng leaves by a long jump when it fails, so the steps must own nothing.
+    bool Try(auto steps)
+    {
+        if (!m_info || setjmp(png_jmpbuf(m_png)) != 0)
+            return false;
+        steps(m_png, m_info);
+        return true;
+    }
+
+private:
+    static void Read(png_structp png, png_bytep buffer, png_size_t size)
+    {
+        auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (size > reader.m_file.size() - reader.m_offset)
+            png_error(png, "cut short");
+        std::copy_n(reader.m_file.begin() + static_cast<std::ptrdiff_t>(reader.m_offset), size, buffer);
+        reader.m_offset += size;
+    }
+
+    ByteView m_file;
+    std::size_t m_offset = 0;
+    png_structp m_png = nullptr;
+    png_infop m_info = nullptr;
+};
+
+// Eight bits of blue, green, red and alpha, as the screen's gamma wants them.
+void AskForBgra(png_structp png, png_infop info)
+{
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_scale_16(png);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
 CBitmap DecodePngArt(ByteView file, std::size_t freeMemory)
 {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
-        return {};
-    const CSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
-    if (!FitsInMemory(size, freeMemory))
+    PngReader reader(file);
+    CSize size;
+    if (!reader.Try([&](png_structp png, png_infop info) {
+            png_read_info(png, info);
+            size = {static_cast<int>(png_get_image_width(png, info)),
+                    static_cast<int>(png_get_image_height(png, info))};
+        }) ||
+        !FitsInMemory(size, freeMemory))
         return {};
 
     const CBitmap picture(size);
-    image.format = PNG_FORMAT_BGRA;
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    if (!png_image_finish_read(&image, nullptr, picture.Row(0).data(), 0, nullptr))
+    std::vector<png_bytep> rows(picture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+        rows[y] = reinterpret_cast<png_bytep>(picture.Row(y).data());
+    if (!reader.Try([&](png_structp png, png_infop info) {
+            AskForBgra(png, info);
+            if (png_get_rowbytes(png, info) != std::size_t{4} * picture.Width())
+                png_error(png, "unexpected layout");
+            png_read_image(png, rows.data());
+        }))
         return {};
     for (int y = 0; y < picture.Height(); ++y)
         std::ranges::transform(picture.Row(y), picture.Row(y).begin(), OverPanel);

@@ -15,13 +15,6 @@ bool CGraphPlayer::Probe(CStringView path)
     return m_graph != nullptr;
 }
 
-bool CGraphPlayer::Open(CStringView path)
-{
-    const bool playable = Probe(path);
-    Run();
-    return playable;
-}
-
 void CGraphPlayer::Release()
 {
     const std::lock_guard guard(m_lock);

@@ -19,9 +19,8 @@ public:
     // The window that gets UM_GRAPH_EVENT.
     void SetOwner(HWND owner) { m_owner = owner; }
 
-    // Both replace the graph. Probe leaves it stopped, to be asked for the duration.
+    // Replaces the graph, and leaves it stopped, to be asked for the duration and then run.
     bool Probe(CStringView path);
-    bool Open(CStringView path);
     void Release();
 
     void Run() { Control(&IMediaControl::Run); }

@@ -1,5 +1,6 @@
 #include "mp3/MainFrame.h"
 
+#include "appkit/MediaFolders.h"
 #include "appkit/Neighbours.h"
 
 namespace mp3 {
@@ -66,7 +67,10 @@ void CMainFrame::MapPlayerMessages()
 {
     OnMessage(WM_DEVICECHANGE, [this](WPARAM change, LPARAM) {
         constexpr WPARAM kRemovalBit = DBT_DEVICEREMOVECOMPLETE ^ DBT_DEVICEARRIVAL;
-        (change & kRemovalBit) != 0 ? ClearLibrary() : RescanSoon(1000);
+        if ((change & kRemovalBit) != 0)
+            ClearLibrary();
+        if ((change & kRemovalBit) == 0 || HasMediaVolume())
+            RescanSoon(1000);
     });
     OnMessage(UM_SHOW_WINDOW, [this](WPARAM inFront, LPARAM) { ShowInFrontOrHide(*this, inFront); });
     OnMessage(UM_VOICE_GUIDANCE_BEGIN, [this](WPARAM, LPARAM) { m_core.BeginGuidance(); });
@@ -145,7 +149,7 @@ void CMainFrame::Scan()
     ShowScreen(m_screen);
 }
 
-// Also what was found on the other volume is forgotten, until the next arrival.
+// Also what was found on the other volume is forgotten, until the rescan that follows.
 void CMainFrame::ClearLibrary()
 {
     m_core.ClearLibrary();

@@ -110,8 +110,9 @@ void CNowPlayingCtrl::Play()
 void CNowPlayingCtrl::PlayCurrent()
 {
     GetParent()->KillTimer(kTrackTimer); // or it would start the track a second time
+    // The graph that told the track's length plays it, so the file is opened once.
     if (LoadTrackInfo())
-        m_core.Play(m_core.CurrentTrack()->path);
+        m_core.Play();
     else
         StopTrack();
 }

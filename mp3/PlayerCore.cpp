@@ -103,11 +103,10 @@ bool CPlayerCore::Step(int direction)
     return true;
 }
 
-void CPlayerCore::Play(CStringView path)
+void CPlayerCore::Play()
 {
     Change(m_bStopped, false);
-    if (!m_graph.Open(path))
-        Stop();
+    m_graph.Run();
 }
 
 void CPlayerCore::Stop()

@@ -37,7 +37,8 @@ public:
 
     // A track that another program has paused still counts as playing.
     bool IsStopped() const { return m_bStopped; }
-    void Play(CStringView path);
+    // Runs the track that was probed last.
+    void Play();
     void Stop();
     void PauseUntilResume();
     CGraphPlayer& Graph() { return m_graph; }

@@ -12,17 +12,40 @@ constexpr unsigned kTextField = 1;
 constexpr unsigned kMimeTypeField = 1;
 constexpr unsigned kPictureField = 4;
 
-const id3_field* FindField(const id3_file* file, const char* frameId, unsigned index)
+constexpr std::size_t kHeaderSize = 10;
+constexpr std::size_t kOldTagSize = 128;
+
+const id3_field* FindField(const id3_tag* tag, const char* frameId, unsigned index)
 {
-    const id3_frame* frame = file ? id3_tag_findframe(id3_file_tag(file), frameId, 0) : nullptr;
+    const id3_frame* frame = tag ? id3_tag_findframe(tag, frameId, 0) : nullptr;
     return frame && index < frame->nfields ? &frame->fields[index] : nullptr;
 }
 
 // Null also for a frame that is there, but empty or encrypted.
-const id3_ucs4_t* FindText(const id3_file* file, const char* frameId)
+const id3_ucs4_t* FindText(const id3_tag* tag, const char* frameId)
 {
-    const id3_field* field = FindField(file, frameId, kTextField);
+    const id3_field* field = FindField(tag, frameId, kTextField);
     return field ? id3_field_getstrings(field, 0) : nullptr;
+}
+
+// What a tag's header or footer claims, 0 where there is none. libid3tag looks in these three places.
+std::uint64_t LargestClaim(const ByteSource& file)
+{
+    std::uint64_t largest = 0;
+    for (const std::uint64_t fromEnd : {kHeaderSize, kHeaderSize + kOldTagSize}) {
+        for (const std::uint64_t offset : {std::uint64_t{0}, file.Size() - std::min(file.Size(), fromEnd)}) {
+            const Bytes header = file.Read(offset, kHeaderSize);
+            if (header.size() == kHeaderSize)
+                largest = std::max<std::uint64_t>(largest, std::abs(id3_tag_query(header.data(), header.size())));
+        }
+    }
+    return largest;
+}
+
+std::unique_ptr<id3_tag, void (*)(id3_tag*)> ParseOldTag(const ByteSource& file)
+{
+    const Bytes tag = file.Read(file.Size() - std::min<std::uint64_t>(file.Size(), kOldTagSize), kOldTagSize);
+    return {tag.size() == kOldTagSize ? id3_tag_parse(tag.data(), tag.size()) : nullptr, id3_tag_delete};
 }
 
 void AppendCharacter(CString& text, id3_ucs4_t c)
@@ -61,30 +84,40 @@ ArtKind KindOf(const id3_latin1_t* mimeType)
 
 CTagFile::CTagFile(CStringView path) : CTagFile(CFile(path).DuplicateDescriptor()) {}
 
-CTagFile::CTagFile(UniqueFd file)
-    : m_file(file ? id3_file_fdopen(file.Get(), ID3_FILE_MODE_READONLY) : nullptr, id3_file_close)
+CTagFile::CTagFile(UniqueFd file) : m_file(nullptr, id3_file_close), m_oldTag(nullptr, id3_tag_delete)
 {
+    const FdSource source(file);
+    if (LargestClaim(source) > kLargestTag) {
+        m_oldTag = ParseOldTag(source);
+        return;
+    }
+    m_file.reset(file ? id3_file_fdopen(file.Get(), ID3_FILE_MODE_READONLY) : nullptr);
     if (m_file)
         file.Release();
 }
 
+const id3_tag* CTagFile::Tag() const
+{
+    return m_file ? id3_file_tag(m_file.get()) : m_oldTag.get();
+}
+
 CTrackTags CTagFile::Read() const
 {
-    const id3_ucs4_t* genre = FindText(m_file.get(), ID3_FRAME_GENRE);
-    return {.title = ToName(FindText(m_file.get(), ID3_FRAME_TITLE)),
-            .artist = ToName(FindText(m_file.get(), ID3_FRAME_ARTIST)),
-            .album = ToName(FindText(m_file.get(), ID3_FRAME_ALBUM)),
+    const id3_ucs4_t* genre = FindText(Tag(), ID3_FRAME_GENRE);
+    return {.title = ToName(FindText(Tag(), ID3_FRAME_TITLE)),
+            .artist = ToName(FindText(Tag(), ID3_FRAME_ARTIST)),
+            .album = ToName(FindText(Tag(), ID3_FRAME_ALBUM)),
             .genre = ToName(genre ? id3_genre_name(genre) : nullptr)};
 }
 
 AttachedPicture CTagFile::Picture() const
 {
-    const id3_field* field = FindField(m_file.get(), "APIC", kPictureField);
+    const id3_field* field = FindField(Tag(), "APIC", kPictureField);
     id3_length_t length = 0;
     const id3_byte_t* data = field ? id3_field_getbinarydata(field, &length) : nullptr;
     if (!data || length == 0)
         return {};
-    return {KindOf(id3_field_getlatin1(FindField(m_file.get(), "APIC", kMimeTypeField))), {data, length}};
+    return {KindOf(id3_field_getlatin1(FindField(Tag(), "APIC", kMimeTypeField))), {data, length}};
 }
 
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 struct id3_file;
+struct id3_tag;
 
 namespace mp3 {
 
@@ -24,7 +25,8 @@ struct AttachedPicture {
     ByteView data; // lives as long as its CTagFile
 };
 
-// A file's ID3 tags, of either version. A file that cannot be read has none.
+// A file's ID3 tags, of either version. A file that cannot be read has none. A tag that claims more than any real
+// one needs would be read whole, so then only the old tag at the end counts.
 class CTagFile {
 public:
     explicit CTagFile(CStringView path);
@@ -35,8 +37,13 @@ public:
     // Only the first picture counts, whatever it shows.
     AttachedPicture Picture() const;
 
+    static constexpr std::uint64_t kLargestTag = 16 << 20;
+
 private:
+    const id3_tag* Tag() const;
+
     std::unique_ptr<id3_file, int (*)(id3_file*)> m_file;
+    std::unique_ptr<id3_tag, void (*)(id3_tag*)> m_oldTag;
 };
 
 }

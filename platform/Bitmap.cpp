@@ -15,6 +15,5 @@ CBitmap::CBitmap(std::shared_ptr<Pixel[]> pixels, CSize size, int pixelsPerRow)
 
 CBitmap SHLoadDIBitmap(CStringView path)
 {
-    constexpr std::size_t kLargestFile = 256 << 20;
-    return DecodeBitmap(ReadFile(path, kLargestFile).value_or(Bytes()));
+    return DecodeBitmap(CFileSource(path));
 }

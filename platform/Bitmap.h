@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ByteSource.h"
 #include "platform/Types.h"
 
 #include <memory>
@@ -42,8 +43,14 @@ private:
     int m_pixelsPerRow = 0;
 };
 
-// BMP files of 1, 4, 8, 16, 24 and 32 bits, also run-length encoded. A damaged one gives an empty bitmap.
-CBitmap DecodeBitmap(ByteView file);
+// BMP files of 1, 4, 8, 16, 24 and 32 bits, also run-length encoded, with any of the headers. A damaged one gives
+// an empty bitmap. The file is read a row at a time.
+CBitmap DecodeBitmap(const ByteSource& file);
+
+inline CBitmap DecodeBitmap(ByteView file)
+{
+    return DecodeBitmap(MemorySource(file));
+}
 CBitmap SHLoadDIBitmap(CStringView path);
 
 // The size that the first 64 bytes of a BMP file claim.

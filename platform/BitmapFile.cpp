@@ -4,12 +4,15 @@
 
 namespace {
 
-enum class Compression : DWORD { None, Rle8, Rle4, BitFields };
+enum class Compression : DWORD { None, Rle8, Rle4, BitFields, AlphaBitFields = 6, Unreadable = 0xFFFFFFFF };
 
 constexpr Pixel kOpaque = 0xFF000000;
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr DWORD kOldHeaderSize = 12;
-constexpr DWORD kHeaderSize = 40;
+constexpr DWORD kCoreHeaderSize = 12;       // the oldest form, with 16-bit sizes and 3-byte colours
+constexpr DWORD kShortOs2Size = 16;         // a later form, which may stop after the depth
+constexpr DWORD kLongOs2Size = 64;          // the whole of that form
+constexpr DWORD kHeaderSize = 40;           // the common one; the later ones only add to it
+constexpr std::size_t kLongestHeader = 124; // of those that are known
 constexpr std::uint64_t kMostPixels = 64 << 20;
 
 struct Header {
@@ -18,43 +21,71 @@ struct Header {
     bool topDown;
     unsigned bits;
     Compression compression;
+    DWORD dataOffset;
+    DWORD coloursUsed;
 
     int RowOf(int line) const { return topDown ? line : pixels.cy - 1 - line; }
+    std::size_t ColourSize() const { return size == kCoreHeaderSize ? 3 : 4; }
 };
 
-std::optional<Header> ReadHeader(ByteView file)
+Compression CompressionOf(ByteView head, DWORD size)
 {
-    const auto size = ReadAt<DWORD>(file, kFileHeaderSize);
-    const bool old = size == kOldHeaderSize;
-    const int width = old ? ReadAt<WORD>(file, 18) : ReadAt<std::int32_t>(file, 18);
-    const int height = old ? ReadAt<WORD>(file, 20) : ReadAt<std::int32_t>(file, 22);
-    if (!AsText(file).starts_with("BM") || (!old && size < kHeaderSize) || width <= 0 || height == 0 ||
+    constexpr std::size_t kCompressionEnd = 20;
+    if (size == kCoreHeaderSize || size < kCompressionEnd)
+        return Compression::None;
+    const auto compression = ReadAt<Compression>(head, 30);
+    // In the other family of headers 3 and 4 are Huffman codes and 24-bit runs, which nothing here reads.
+    if ((size < kHeaderSize || size == kLongOs2Size) && compression >= Compression::BitFields)
+        return Compression::Unreadable;
+    return compression;
+}
+
+std::optional<Header> ReadHeader(ByteView head)
+{
+    const auto size = ReadAt<DWORD>(head, kFileHeaderSize);
+    const bool core = size == kCoreHeaderSize;
+    const int width = core ? ReadAt<WORD>(head, 18) : ReadAt<std::int32_t>(head, 18);
+    const int height = core ? ReadAt<WORD>(head, 20) : ReadAt<std::int32_t>(head, 22);
+    if (!AsText(head).starts_with("BM") || (!core && size < kShortOs2Size) || width <= 0 || height == 0 ||
         height == INT32_MIN)
         return std::nullopt;
+    constexpr std::size_t kColoursUsedEnd = 36;
     return Header{size,
                   {width, std::abs(height)},
                   height < 0,
-                  ReadAt<WORD>(file, old ? 24 : 28),
-                  old ? Compression::None : ReadAt<Compression>(file, 30)};
+                  ReadAt<WORD>(head, core ? 24 : 28),
+                  CompressionOf(head, size),
+                  ReadAt<DWORD>(head, 10),
+                  size >= kColoursUsedEnd ? ReadAt<DWORD>(head, 46) : 0};
 }
 
 using Palette = std::array<Pixel, 256>;
 
-Palette ReadPalette(ByteView file, const Header& header)
+// A pixel that points past the colour table is black, not whatever bytes follow the table.
+Palette ReadPalette(const ByteSource& file, const Header& header)
 {
-    Palette palette{};
-    const std::size_t entrySize = header.size == kOldHeaderSize ? 3 : 4;
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i] = kOpaque | ReadAt<Pixel>(file, kFileHeaderSize + header.size + i * entrySize);
+    Palette palette;
+    palette.fill(kOpaque);
+    if (header.bits > 8)
+        return palette;
+    const std::size_t start = kFileHeaderSize + header.size;
+    std::size_t count = std::size_t{1} << header.bits;
+    if (header.coloursUsed != 0)
+        count = std::min<std::size_t>(count, header.coloursUsed);
+    if (header.dataOffset >= start)
+        count = std::min(count, (header.dataOffset - start) / header.ColourSize());
+    const Bytes table = file.Read(start, count * header.ColourSize());
+    for (std::size_t i = 0; i < count; ++i)
+        palette[i] = kOpaque | (ReadAt<Pixel>(table, i * header.ColourSize()) & 0xFFFFFF);
     return palette;
 }
 
 using Masks = std::array<DWORD, 3>;
 
-Masks ReadMasks(ByteView file, const Header& header)
+Masks ReadMasks(ByteView head, const Header& header)
 {
-    if (header.compression == Compression::BitFields)
-        return ReadAt<Masks>(file, kFileHeaderSize + kHeaderSize);
+    if (header.compression == Compression::BitFields || header.compression == Compression::AlphaBitFields)
+        return ReadAt<Masks>(head, kFileHeaderSize + kHeaderSize);
     return header.bits == 16 ? Masks{0x7C00, 0x03E0, 0x001F} : Masks{0xFF0000, 0xFF00, 0xFF};
 }
 
@@ -66,19 +97,22 @@ Pixel Unmask(DWORD value, const Masks& masks)
     return pixel;
 }
 
-CBitmap DecodeRows(ByteView file, ByteView data, const Header& header)
+// One row at a time, so that only the picture itself is held.
+CBitmap DecodeRows(const ByteSource& file, ByteView head, const Header& header)
 {
     const std::uint64_t stride = (std::uint64_t{header.bits} * header.pixels.cx + 31) / 32 * 4;
-    if (stride * header.pixels.cy > data.size())
+    if (header.dataOffset >= file.Size() || stride * header.pixels.cy > file.Size() - header.dataOffset)
         return {};
     const Palette palette = ReadPalette(file, header);
-    const Masks masks = ReadMasks(file, header);
+    const Masks masks = ReadMasks(head, header);
     const unsigned bits = header.bits;
     CBitmap bitmap(header.pixels);
+    Bytes row(stride);
     for (int line = 0; line < header.pixels.cy; ++line) {
-        const BYTE* source = data.data() + stride * line;
+        if (file.ReadAt(header.dataOffset + stride * line, row) != row.size())
+            return {};
         for (std::size_t x = 0; Pixel & pixel : bitmap.Row(header.RowOf(line))) {
-            const BYTE* at = source + x * bits / 8;
+            const BYTE* at = row.data() + x * bits / 8;
             if (bits == 24)
                 pixel = kOpaque | at[2] << 16 | at[1] << 8 | at[0];
             else if (bits <= 8)
@@ -132,6 +166,13 @@ CBitmap DecodeRuns(ByteView data, const Palette& palette, const Header& header)
     return bitmap;
 }
 
+// Runs take at most two bytes for each pixel, and two more at the end of each row; what follows is not theirs.
+CBitmap DecodeRuns(const ByteSource& file, const Header& header)
+{
+    const std::uint64_t longest = std::uint64_t{2} * header.pixels.cx * header.pixels.cy + 4 * header.pixels.cy + 2;
+    return DecodeRuns(file.Read(header.dataOffset, longest), ReadPalette(file, header), header);
+}
+
 }
 
 std::optional<CSize> ReadBitmapSize(ByteView file)
@@ -140,20 +181,21 @@ std::optional<CSize> ReadBitmapSize(ByteView file)
     return header ? std::optional(header->pixels) : std::nullopt;
 }
 
-CBitmap DecodeBitmap(ByteView file)
+CBitmap DecodeBitmap(const ByteSource& file)
 {
-    const auto header = ReadHeader(file);
-    const auto dataOffset = ReadAt<DWORD>(file, 10);
-    if (!header || dataOffset >= file.size() || std::uint64_t{1} * header->pixels.cx * header->pixels.cy > kMostPixels)
+    const Bytes head = file.Read(0, kFileHeaderSize + kLongestHeader);
+    const auto header = ReadHeader(head);
+    if (!header || header->dataOffset >= file.Size() ||
+        std::uint64_t{1} * header->pixels.cx * header->pixels.cy > kMostPixels)
         return {};
 
-    const ByteView data = file.subspan(dataOffset);
     const auto is = [&](Compression compression, std::initializer_list<unsigned> depths) {
         return header->compression == compression && std::ranges::count(depths, header->bits) != 0;
     };
-    if (is(Compression::None, {1, 4, 8, 16, 24, 32}) || is(Compression::BitFields, {16, 32}))
-        return DecodeRows(file, data, *header);
+    if (is(Compression::None, {1, 4, 8, 16, 24, 32}) || is(Compression::BitFields, {16, 32}) ||
+        is(Compression::AlphaBitFields, {16, 32}))
+        return DecodeRows(file, head, *header);
     if (is(Compression::Rle8, {8}) || is(Compression::Rle4, {4}))
-        return DecodeRuns(data, ReadPalette(file, *header), *header);
+        return DecodeRuns(file, *header);
     return {};
 }

@@ -141,18 +141,26 @@ bool CopyFile(CStringView source, CStringView target)
     return contents && fstat(file.Get(), &status) == 0 && Replace(target, *contents, (status.st_mode & 0777) | S_IWUSR);
 }
 
+// A changed name is on the disk, and so outlasts a power cut, once its folder is synced.
 bool MoveFile(CStringView source, CStringView target)
 {
     const auto from = volumes::Find(source);
     const auto to = volumes::Find(target);
-    return from && to && from->mount.volume == to->mount.volume &&
-           renameat2(from->folder.Get(), from->name.c_str(), to->folder.Get(), to->name.c_str(), RENAME_NOREPLACE) == 0;
+    if (!from || !to || from->mount.volume != to->mount.volume ||
+        renameat2(from->folder.Get(), from->name.c_str(), to->folder.Get(), to->name.c_str(), RENAME_NOREPLACE) != 0)
+        return false;
+    fsync(to->folder.Get());
+    fsync(from->folder.Get());
+    return true;
 }
 
 bool DeleteFile(CStringView path)
 {
     const auto place = volumes::Find(path);
-    return place && unlinkat(place->folder.Get(), place->name.c_str(), 0) == 0;
+    if (!place || unlinkat(place->folder.Get(), place->name.c_str(), 0) != 0)
+        return false;
+    fsync(place->folder.Get());
+    return true;
 }
 
 std::optional<DWORD> GetFileAttributes(CStringView path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ByteSource.h"
 #include "platform/Types.h"
 #include "platform/internal/Volumes.h"
 
@@ -26,6 +27,23 @@ public:
 private:
     UniqueFd m_file;
     volumes::Mount m_mount;
+};
+
+// A file that is read where it lies. It reads nothing from the moment its volume is taken out.
+class CFileSource final : public ByteSource {
+public:
+    explicit CFileSource(CStringView path) : m_file(path), m_size(m_file.GetLength()) {}
+    explicit operator bool() const { return static_cast<bool>(m_file); }
+
+    std::uint64_t Size() const override { return m_size; }
+    std::size_t ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const override
+    {
+        return m_file.ReadAt(offset, buffer).value_or(0);
+    }
+
+private:
+    CFile m_file;
+    std::uint64_t m_size;
 };
 
 // Whether it is a file that can be read.

@@ -127,25 +127,33 @@ int ReadExifOrientation(ByteView segment)
     return OrientationSearch(segment.subspan(kLengthSize + kSignature.size())).Run().value_or(kAsStored);
 }
 
-int ProbeExifOrientation(ByteView file)
+int ProbeExifOrientation(const ByteSource& file)
 {
-    if (!AsText(file).starts_with("\xFF\xD8"))
+    // Cameras put it among the first few segments; a file of endless tiny ones is not walked to its end.
+    constexpr int kMostSegments = 100;
+    constexpr std::size_t kMarkerWindow = kMostPrefixes + 1 + kLengthSize;
+    if (!AsText(file.Read(0, 2)).starts_with("\xFF\xD8"))
         return kAsStored;
-    for (ByteView rest = file.subspan(2);;) {
-        const std::size_t prefixes = AsText(rest).find_first_not_of(static_cast<char>(kMarkerPrefix));
-        if (prefixes > kMostPrefixes)
+    std::uint64_t offset = 2;
+    for (int segment = 0; segment < kMostSegments; ++segment) {
+        const Bytes window = file.Read(offset, kMarkerWindow);
+        const std::size_t prefixes = AsText(window).find_first_not_of(static_cast<char>(kMarkerPrefix));
+        if (prefixes > kMostPrefixes || prefixes >= window.size())
             return kAsStored;
-        const std::uint8_t marker = rest[prefixes];
-        rest = rest.subspan(prefixes + 1);
+        const std::uint8_t marker = window[prefixes];
+        offset += prefixes + 1;
 
-        const std::size_t length = ReadOrdered<std::uint16_t>(rest, 0, true);
-        if (marker == kStartOfScan || marker == kEndOfImage || length < kLengthSize || length > rest.size())
+        const std::size_t length = ReadOrdered<std::uint16_t>(window, prefixes + 1, true);
+        if (marker == kStartOfScan || marker == kEndOfImage || length < kLengthSize || offset + length > file.Size())
             return kAsStored;
-        const ByteView segment = rest.first(length);
-        if (marker == kApp1 && AsText(segment.subspan(kLengthSize)).starts_with("Exif"))
-            return ReadExifOrientation(segment);
-        rest = rest.subspan(length);
+        if (marker == kApp1) {
+            const Bytes bytes = file.Read(offset, length);
+            if (AsText(bytes).substr(kLengthSize).starts_with("Exif"))
+                return ReadExifOrientation(bytes);
+        }
+        offset += length;
     }
+    return kAsStored;
 }
 
 }

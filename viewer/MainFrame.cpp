@@ -1,5 +1,6 @@
 #include "viewer/MainFrame.h"
 
+#include "appkit/MediaFolders.h"
 #include "appkit/Neighbours.h"
 #include "appkit/ScreenParts.h"
 #include "appkit/Text.h"
@@ -99,12 +100,13 @@ void CMainFrame::ReadPowerStatus()
     m_scene.batteryLevel = m_battery.Read({.ACLineStatus = 0, .BatteryLifePercent = status.BatteryLifePercent});
 }
 
+// A removal forgets everything, as it may have taken the pictures shown; what is still in is scanned again.
 void CMainFrame::OnStorageChanged(bool removed)
 {
     ForgetCatalogue();
     if (removed)
         ShowNoImages();
-    else
+    if (!removed || HasMediaVolume())
         SetTimer(kScanTimer, kArrivalScanDelay);
 }
 

@@ -10,37 +10,61 @@
 namespace viewer {
 namespace {
 
-enum class Turn { None, Left, Right, Half };
+// How the stored picture is turned and mirrored to stand upright: the two axes are exchanged first, and then
+// either of them may run backwards. Every Exif orientation is one of these.
+struct Turn {
+    bool exchangesAxes = false;
+    bool mirrorsAcross = false; // the columns run from right to left
+    bool mirrorsDown = false;   // the rows run from the bottom up
 
-Turn TurnFor(ByteView file, const PictureRequest& request)
+    bool operator==(const Turn&) const = default;
+};
+
+constexpr Turn kUpright{};
+constexpr Turn kClockwise{true, false, true};
+constexpr Turn kCounterClockwise{true, true, false};
+
+Turn TurnForExif(int orientation)
+{
+    switch (orientation) {
+    case 2: return {false, true, false};
+    case 3: return {false, true, true};
+    case 4: return {false, false, true};
+    case 5: return {true, false, false};
+    case 6: return kClockwise;
+    case 7: return {true, true, true};
+    case 8: return kCounterClockwise;
+    default: return kUpright;
+    }
+}
+
+Turn TurnFor(const ByteSource& file, const PictureRequest& request)
 {
     if (request.rotation != Rotation::No)
-        return request.rotation == Rotation::Left ? Turn::Left : Turn::Right;
-    switch (request.type == PictureType::Jpeg ? ProbeExifOrientation(file) : kAsStored) {
-    case 3: return Turn::Half;
-    case 6: return Turn::Right;
-    case 8: return Turn::Left;
-    default: return Turn::None;
-    }
+        return request.rotation == Rotation::Left ? kCounterClockwise : kClockwise;
+    return request.type == PictureType::Jpeg ? TurnForExif(ProbeExifOrientation(file)) : kUpright;
 }
 
 CSize Turned(CSize size, Turn turn)
 {
-    return turn == Turn::Left || turn == Turn::Right ? CSize{size.cy, size.cx} : size;
+    return turn.exchangesAxes ? CSize{size.cy, size.cx} : size;
 }
 
 CBitmap Turned(const CBitmap& picture, Turn turn)
 {
-    if (turn == Turn::None)
+    if (turn == kUpright)
         return picture;
     const CBitmap turned(Turned(picture.Size(), turn));
-    const int lastX = picture.Width() - 1;
-    const int lastY = picture.Height() - 1;
-    for (int y = 0; y < turned.Height(); ++y)
-        for (int x = 0; x < turned.Width(); ++x)
-            turned.Row(y)[x] = turn == Turn::Left    ? picture.Row(x)[lastX - y]
-                               : turn == Turn::Right ? picture.Row(lastY - x)[y]
-                                                     : picture.Row(lastY - y)[lastX - x];
+    for (int y = 0; y < turned.Height(); ++y) {
+        for (int x = 0; x < turned.Width(); ++x) {
+            CPoint from = turn.exchangesAxes ? CPoint{y, x} : CPoint{x, y};
+            if (turn.mirrorsAcross)
+                from.x = picture.Width() - 1 - from.x;
+            if (turn.mirrorsDown)
+                from.y = picture.Height() - 1 - from.y;
+            turned.Row(y)[x] = picture.Row(from.y)[from.x];
+        }
+    }
     return turned;
 }
 
@@ -67,10 +91,10 @@ CBitmap Reduced(const CBitmap& picture, CSize size)
 }
 
 // The two reserved words of a BMP's file header are 0; where they are not, its dimensions are damage too.
-bool HasDamagedBmpHeader(ByteView file, PictureType type)
+bool HasDamagedBmpHeader(ByteView head, PictureType type)
 {
     constexpr std::size_t kReservedWords = 6;
-    return type == PictureType::Bmp && ReadAt<DWORD>(file, kReservedWords) != 0;
+    return type == PictureType::Bmp && ReadAt<DWORD>(head, kReservedWords) != 0;
 }
 
 }
@@ -86,14 +110,16 @@ CSize FitSize(CSize picture, CSize room)
     return {std::max(static_cast<int>(width * room.cy / height), 1), room.cy};
 }
 
-Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory)
+Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory)
 {
+    constexpr std::size_t kBmpHeaders = 64;
     const bool jpeg = request.type == PictureType::Jpeg;
-    const auto stored = jpeg ? ReadJpegSize(file) : ReadBitmapSize(file);
+    const Bytes head = file.Read(0, kBmpHeaders);
+    const auto stored = jpeg ? ReadJpegSize(file) : ReadBitmapSize(head);
     if (!stored)
         return {.notice = Notice::InvalidFile};
     if (!FitsInMemory(*stored, freeMemory))
-        return {.notice = HasDamagedBmpHeader(file, request.type) ? Notice::InvalidFile : Notice::TooLarge};
+        return {.notice = HasDamagedBmpHeader(head, request.type) ? Notice::InvalidFile : Notice::TooLarge};
 
     // Turning comes last, when few pixels are left. The JPEG decoder does the rough part of the reduction, and
     // leaves two pixels for each one that is drawn, to be averaged.
@@ -107,16 +133,8 @@ Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t 
 
 Picture LoadPicture(CStringView path, const PictureRequest& request)
 try {
-    const std::size_t freeMemory = GetAvailableMemory();
-    if (request.type == PictureType::Bmp) {
-        // Such a file is as large as its picture, so it is not read only to be refused.
-        constexpr std::size_t kHeaders = 64;
-        const Bytes headers = ReadFile(path, kHeaders).value_or(Bytes());
-        if (const auto size = ReadBitmapSize(headers); !size || !FitsInMemory(*size, freeMemory))
-            return DecodePicture(headers, request, freeMemory);
-    }
-    // With 32 bits to a pixel, the file is a third larger than what the memory test has allowed.
-    return DecodePicture(ReadFile(path, freeMemory / 3 * 4).value_or(Bytes()), request, freeMemory);
+    const CFileSource file(path);
+    return DecodePicture(file, request, GetAvailableMemory());
 } catch (const std::bad_alloc&) {
     return {.notice = Notice::TooLarge};
 }

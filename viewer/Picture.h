@@ -23,8 +23,14 @@ struct PictureRequest {
 // In its own proportions, never enlarged, and at least one pixel each way.
 CSize FitSize(CSize picture, CSize room);
 
-// Decodes, reduces and turns. What is too large for the free memory is refused by its header.
-Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory);
+// Decodes, reduces and turns. What is too large for the free memory is refused by its header. The file is read a
+// piece at a time, so what it holds beyond its picture costs no memory.
+Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory);
+
+inline Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory)
+{
+    return DecodePicture(MemorySource(file), request, freeMemory);
+}
 Picture LoadPicture(CStringView path, const PictureRequest& request);
 
 }

@@ -116,8 +116,8 @@ void AudioDriver::SetWaveVolume(std::uint32_t volume)
 
 void AudioDriver::ReloadSettings()
 {
-    constexpr std::uint32_t kClickOnTap = 0x10002;
-    m_clicks = m_wiring.kernel.registry.GetNumber(u"HKCU\\ControlPanel\\Volume", u"Screen") == kClickOnTap;
+    const std::u16string key = std::u16string(u"HKCU\\").append(hw::kVolumeKey);
+    m_clicks = m_wiring.kernel.registry.GetNumber(key, hw::kClickValue) == hw::kClickOnTap;
 }
 
 void AudioDriver::Click()

@@ -165,5 +165,22 @@ TEST_F(Browse, APulledCardStopsTheMusicAndEmptiesEverything)
     EXPECT_TRUE(device.Shows("D.mp3", Row(0)));
 }
 
+TEST_F(Browse, WhatStaysInIsScannedAgainWhenTheOtherStorageGoes)
+{
+    PutThreeTones();
+    WriteFile(device.Stick() / "D.mp3", "");
+    device.BootBare({"--sd", device.Card(), "--usb", device.Stick()});
+    device.Start("MP3");
+    device.Advance(1400);
+    device.Tap(kSongs);
+    EXPECT_TRUE(device.Shows("D.mp3", Row(3)));
+    device.Ctl({"usb", "eject"});
+    EXPECT_TRUE(device.Shows("Updating Media Database"));
+    device.Advance(1100);
+    device.Tap(kSongs);
+    EXPECT_TRUE(device.Shows("C.mp3", Row(2)));
+    EXPECT_FALSE(device.Shows("D.mp3"));
+}
+
 }
 }

@@ -1,6 +1,8 @@
 #include "mp3/Messages.h"
 #include "tests/music/Player.h"
 
+#include <fstream>
+
 namespace tests {
 namespace {
 
@@ -180,6 +182,36 @@ TEST_F(NowPlaying, NamesABadFileAndGoesOn)
     device.Tap(kNext);
     device.Tap(kPlay);
     EXPECT_EQ(Pitch(), 600) << "an unfinished copy plays as far as it goes";
+}
+
+// The player opens a track on its window's thread, so no file may cost it much, whatever it holds or claims. The
+// files are sparse, so that the test costs no disk.
+TEST_F(NowPlaying, AHugeFileOfNothingOrAHugeTagCostsLittle)
+{
+    constexpr std::uintmax_t kLargestTag = 0x0FFFFFFF;
+    const auto peak = [&](const std::string& field) {
+        const std::string status = ReadText("/proc/" + std::to_string(device.ProcessIds("MP3").at(0)) + "/status");
+        return std::stod(status.substr(status.find(field) + field.size())) / 1024;
+    };
+    Put("0.mp3", Tone(400));
+    Put("1.mp3", "");
+    fs::resize_file(device.Card() / "1.mp3", std::uintmax_t{100} << 20);
+    // Behind the tag that claims the most that a tag can, a track.
+    Put("2.mp3", std::string("ID3\4\0\0\x7F\x7F\x7F\x7F", 10));
+    fs::resize_file(device.Card() / "2.mp3", 10 + kLargestTag);
+    std::ofstream(device.Card() / "2.mp3", std::ios::app | std::ios::binary) << Tone(600);
+    StartPlaying();
+    const double before = peak("VmRSS:");
+    EXPECT_EQ(Pitch(), 400);
+    device.Tap(kNext);
+    device.Advance(1000);
+    EXPECT_TRUE(device.Shows("Invalid File", kTitle));
+    device.Tap(kNext);
+    device.Advance(1000);
+    device.Tap(kPlay);
+    EXPECT_EQ(Pitch(), 600);
+    EXPECT_TRUE(device.Shows("2.mp3", kTitle));
+    EXPECT_LT(peak("VmHWM:") - before, 32);
 }
 
 TEST_F(NowPlaying, ATrackTooShortToMeasureDoesNotKeepTheLastLength)

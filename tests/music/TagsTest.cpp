@@ -67,5 +67,25 @@ TEST(AlbumArt, IsShownOnlyWhenWholeAndSmallEnoughForTheMemory)
     }
 }
 
+// Interlaced pictures come in seven passes, which must end as the same picture as one plain pass.
+TEST(AlbumArt, IsTheSameInterlacedOrNotAtEveryDepth)
+{
+    const auto pixels = [](const CBitmap& art) {
+        std::vector<Pixel> all;
+        for (int y = 0; y < art.Height(); ++y)
+            all.insert(all.end(), art.Row(y).begin(), art.Row(y).end());
+        return all;
+    };
+    for (const std::string format : {"rgba64be", "rgb48be", "gray16be", "rgb24", "ya8", "pal8"}) {
+        const auto art = [&](const std::string& flags) {
+            const std::string file = Generate("testsrc=s=120x90", "png", "-frames 1 -pix_fmt " + format + flags);
+            return mp3::DecodeArt(ArtKind::Png, AsBytes(file), 64 << 20);
+        };
+        const CBitmap plain = art("");
+        ASSERT_EQ(plain.Size(), mp3::kArtSize) << format;
+        EXPECT_EQ(pixels(art(" -flags +ildct")), pixels(plain)) << format;
+    }
+}
+
 }
 }

@@ -47,6 +47,23 @@ TEST_F(Life, APulledCardGivesNoImagesWhateverIsGoingOn)
     }
 }
 
+TEST_F(Life, WhatStaysInIsShownAgainWhenTheOtherStorageGoes)
+{
+    WriteFile(device.Stick() / "stick.bmp", Bmp({8, 8}, Plain(kBlue)));
+    Open({"--usb", device.Stick()});
+    device.Ctl({"usb", "eject"});
+    EXPECT_TRUE(device.Shows("NO images", kPreview));
+    device.Advance(kRescanTime + kLoadTime);
+    EXPECT_EQ(Colour(kPreview), 'R');
+
+    device.InsertStick();
+    device.Advance(kRescanTime + kLoadTime);
+    device.Ctl({"sd", "eject"});
+    device.Advance(kRescanTime + kLoadTime);
+    EXPECT_TRUE(device.Shows("USB", kNames));
+    EXPECT_EQ(Colour(kPreview), 'B');
+}
+
 TEST_F(Life, AnArrivalDropsTheRunningLoadAndRefillsAnOpenList)
 {
     Open();

@@ -43,10 +43,11 @@ TEST(Pictures, AreTurnedByTheSettingOrElseByTheirExifData)
         Rotation rotation;
         Size size;
         const char* corners;
-    } kCases[] = {{1, Rotation::No, kWide, "RGBW"},   {6, Rotation::No, kTall, "BRWG"},
-                  {8, Rotation::No, kTall, "GWRB"},   {3, Rotation::No, kWide, "WBGR"},
-                  {5, Rotation::No, kWide, "RGBW"},   {6, Rotation::Left, kTall, "GWRB"},
-                  {3, Rotation::Right, kTall, "BRWG"}};
+    } kCases[] = {
+        {1, Rotation::No, kWide, "RGBW"},   {2, Rotation::No, kWide, "GRWB"},    {3, Rotation::No, kWide, "WBGR"},
+        {4, Rotation::No, kWide, "BWRG"},   {5, Rotation::No, kTall, "RBGW"},    {6, Rotation::No, kTall, "BRWG"},
+        {7, Rotation::No, kTall, "WGBR"},   {8, Rotation::No, kTall, "GWRB"},    {0, Rotation::No, kWide, "RGBW"},
+        {6, Rotation::Left, kTall, "GWRB"}, {3, Rotation::Right, kTall, "BRWG"}, {7, Rotation::Right, kTall, "BRWG"}};
     for (const auto& [orientation, rotation, size, corners] : kCases) {
         const CBitmap shown = FullScreen(Jpeg(kPhoto, Quarters(kPhoto), orientation), Type::Jpeg, rotation).bitmap;
         EXPECT_EQ(shown.Size(), size) << orientation;

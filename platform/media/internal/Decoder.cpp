@@ -23,7 +23,8 @@ REFERENCE_TIME ToReferenceTime(std::int64_t time, AVRational unit)
 std::unique_ptr<Decoder> Decoder::Open(CStringView path, AVMediaType type)
 {
     auto decoder = std::make_unique<Decoder>(path);
-    if (!decoder->OpenStream(type) || !decoder->NextFrame())
+    const bool opened = decoder->OpenStream(type) && decoder->NextFrame();
+    if (!decoder->m_demuxer.EndOpening() || !opened)
         return nullptr;
     decoder->m_holdsFirstFrame = true;
     return decoder;
