@@ -109,6 +109,12 @@ void Processes()
     CHECK(!GetFileVersionInfo(u"\\ResidentFlash\\System\\info.txt"));
 }
 
+// Run while the device is still locked: only the first program of the boot may let the device on.
+void StartLock()
+{
+    CHECK(!EndStartLock());
+}
+
 // Without a module; the test injects three bytes after 1 s.
 void SerialTimeOuts()
 {
@@ -185,6 +191,7 @@ int WinMain(const CString& commandLine)
                         {u"registry", Registry},
                         {u"threads", Threads},
                         {u"processes", Processes},
+                        {u"start-lock", StartLock},
                         {u"serial", SerialTimeOuts},
                         {u"serial-writes", SerialWrites},
                         {u"clock", Clock},
