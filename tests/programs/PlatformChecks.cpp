@@ -133,7 +133,7 @@ void SerialTimeOuts()
 }
 
 // On a terminal whose far end takes nothing: the output queue fills, and a write then waits for its time-out.
-// A purge makes room again.
+// A purge drops all of that and makes room again; what is written then goes out.
 void SerialWrites()
 {
     CSerialPort port(u"COM4:");
@@ -147,7 +147,7 @@ void SerialWrites()
     CHECK(writes > 4 && writes < 10'000);
     CHECK(last == 500);
     port.PurgeComm();
-    CHECK(MillisecondsFor([&] { CHECK(port.Write(chunk)); }) == 0);
+    CHECK(MillisecondsFor([&] { CHECK(port.Write(Bytes(1024, 0xAA))); }) == 0);
 }
 
 void Clock()
