@@ -17,15 +17,27 @@ bool HasMediaVolume()
     return GetFileAttributes(kCardRoot) || GetFileAttributes(kStickRoot);
 }
 
-void WalkMediaFolders(const CString& root, const std::function<void(const CString&, const CString&)>& visit)
+void WalkMediaFolders(const CString& root,
+                      const std::function<void(const CString& folder, const CString& name, CFolder& open)>& visit)
 {
-    for (const CFindData& entry : FindFiles(root)) {
-        if (CWinThread::StopRequested())
-            return;
-        if (!entry.IsDirectory() && !entry.IsHidden())
-            visit(root, entry.name);
-        else if (entry.IsDirectory() && !IsSystemFolder(entry.name) &&
-                 root.size() + entry.name.size() < kLongestMediaPath)
-            WalkMediaFolders(root + u'\\' + entry.name, visit);
-    }
+    const std::function<void(CFolder&, const CString&)> walk = [&](CFolder& open, const CString& path) {
+        for (const CFindData& entry : open.List()) {
+            if (CWinThread::StopRequested())
+                return;
+            if (!entry.IsDirectory() && !entry.IsHidden()) {
+                visit(path, entry.name, open);
+            } else if (entry.IsDirectory() && !IsSystemFolder(entry.name) &&
+                       path.size() + entry.name.size() < kLongestMediaPath) {
+                CFolder inside = open.Subfolder(entry.name);
+                walk(inside, path + u'\\' + entry.name);
+            }
+        }
+    };
+    CFolder open(root);
+    walk(open, root);
+}
+
+void WalkMediaFolders(const CString& root, const std::function<void(const CString& folder, const CString& name)>& visit)
+{
+    WalkMediaFolders(root, [&](const CString& folder, const CString& name, CFolder&) { visit(folder, name); });
 }

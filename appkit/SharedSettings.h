@@ -31,6 +31,7 @@ struct BacklightSettings {
     bool autoNight = false;
     bool nightMode = false;
 
+    // The default night level is the caller's: the main menu and the settings program differ on it.
     static BacklightSettings Read(int defaultNightLevel);
 
     bool IsNight(bool dimming) const { return nightMode || (autoNight && dimming); }

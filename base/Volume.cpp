@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,7 +74,7 @@ UniqueFd Location::OpenFile(int flags) const
     return file;
 }
 
-UniqueFd Location::OpenFolder() const
+UniqueFd Location::OpenFolderIn(const UniqueFd& folder, const std::string& name)
 {
     return UniqueFd(openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
@@ -92,20 +93,48 @@ bool Location::Replace(ByteView contents, unsigned mode) const
     return false;
 }
 
-std::vector<std::string> ListNames(const UniqueFd& folder)
+namespace {
+
+void ForEachEntry(const UniqueFd& folder, const std::function<void(const dirent&)>& each)
 {
-    std::vector<std::string> names;
     // A descriptor of its own, so that listings in two threads do not share a position.
     UniqueFd own(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     DIR* listing = own ? fdopendir(own.Get()) : nullptr;
     if (!listing)
-        return names;
+        return;
     own.Release();
     while (const dirent* entry = readdir(listing))
         if (IsPlainName(entry->d_name))
-            names.emplace_back(entry->d_name);
+            each(*entry);
     closedir(listing);
+}
+
+// Some file systems leave the type out of their listings.
+unsigned char TypeOf(const UniqueFd& folder, const dirent& entry)
+{
+    struct stat status {};
+    if (entry.d_type != DT_UNKNOWN || fstatat(folder.Get(), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return entry.d_type;
+    return S_ISREG(status.st_mode) ? DT_REG : S_ISDIR(status.st_mode) ? DT_DIR : DT_UNKNOWN;
+}
+
+}
+
+std::vector<std::string> ListNames(const UniqueFd& folder)
+{
+    std::vector<std::string> names;
+    ForEachEntry(folder, [&](const dirent& entry) { names.emplace_back(entry.d_name); });
     return names;
+}
+
+std::vector<FolderEntry> ListEntries(const UniqueFd& folder)
+{
+    std::vector<FolderEntry> entries;
+    ForEachEntry(folder, [&](const dirent& entry) {
+        if (const unsigned char type = TypeOf(folder, entry); type == DT_REG || type == DT_DIR)
+            entries.push_back({entry.d_name, type == DT_DIR});
+    });
+    return entries;
 }
 
 std::optional<Bytes> ReadAll(const UniqueFd& file, std::size_t limit)

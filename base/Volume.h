@@ -31,7 +31,9 @@ struct Location {
 
     // Opens a regular file with open(2)'s flags; links, pipes and devices are refused.
     UniqueFd OpenFile(int flags) const;
-    UniqueFd OpenFolder() const;
+    UniqueFd OpenFolder() const { return OpenFolderIn(folder, name); }
+
+    static UniqueFd OpenFolderIn(const UniqueFd& folder, const std::string& name);
 
     // Gives the file these contents whole or not at all, whenever the power may fail.
     bool Replace(ByteView contents, unsigned mode = 0644) const;
@@ -39,6 +41,15 @@ struct Location {
 
 // Every name in a folder but "." and "..", in no order.
 std::vector<std::string> ListNames(const UniqueFd& folder);
+
+struct FolderEntry {
+    std::string name;
+    bool isFolder;
+};
+
+// Its regular files and folders, in no order. The listing itself mostly tells which is which, so this seldom has
+// to look at a file on its own.
+std::vector<FolderEntry> ListEntries(const UniqueFd& folder);
 
 // The rest of the file, but no more than the limit.
 std::optional<Bytes> ReadAll(const UniqueFd& file, std::size_t limit);

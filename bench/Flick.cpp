@@ -21,22 +21,25 @@ void Play(Device& device, const TestVideo& video, const Device::Words& options =
     device.Key("RETURN");
 }
 
-// Over the same stretch for both, and so without the time that either needs to start.
-FIGURES(VideoProcessorTime)
+// Both play the same file at the same time, so that the machine's load weighs on them alike, and neither's start
+// is counted. The reference scales to the size of the screen, as the device does.
+void CompareProcessorTime(const std::string& what, const TestVideo& video)
 {
     constexpr int kSeconds = 15;
     Device device;
-    Play(device, {.seconds = kSeconds + 3, .size = {320, 240}, .scene = kScene}, {"--clock", "real"});
-    std::this_thread::sleep_for(1s);
-    const double used = CpuPercentOver(kSeconds, AllProcessIds(device));
-    device.PowerOff();
+    Play(device, video, {"--clock", "real"});
+    const Peer mpv("mpv --no-config --vo=null --ao=null --vf=scale=480:272 --length=" + std::to_string(kSeconds + 5) +
+                   " '" + (device.Card() / "Clip.wmv").string() + "'");
+    std::this_thread::sleep_for(2s);
+    const SharesSideBySide shares = CpuPercentBeside(kSeconds, device, "Flick", mpv);
+    Report({what + ", all processes", shares.device, "%", "beside it, mpv", shares.peer, 0.67});
+    Report({what + ", the host's share", shares.host, "%", "the player's", shares.program, 0.5});
+}
 
-    const auto reference = [&](int seconds) {
-        return CpuSecondsOf("mpv --no-config --vo=null --ao=null --vf=scale=480:272 --length=" +
-                            std::to_string(seconds) + " " + (device.Card() / "Clip.wmv").string());
-    };
-    Report(
-        {"320x240 at 25, all processes", used, "%", "mpv", (reference(kSeconds + 1) - reference(1)) / kSeconds * 100});
+FIGURES(VideoProcessorTime)
+{
+    CompareProcessorTime("320x240 at 25", {.seconds = 25, .size = {320, 240}, .scene = kScene});
+    CompareProcessorTime("640x480 at 30", {.seconds = 25, .size = {640, 480}, .rate = 30, .scene = kScene});
 }
 
 // Judged by the numbers that come up on the screen, in real time.

@@ -53,6 +53,7 @@ struct ScanTimes {
     double bareLoop = 1e9;
 };
 
+// The bare loop reads the tags on a thread of its own while the player scans, so both meet the same load.
 ScanTimes TimeScan(int tracks)
 {
     Device device;
@@ -60,10 +61,13 @@ ScanTimes TimeScan(int tracks)
     device.BootBare({"--sd", device.Card()});
     ScanTimes best;
     for (int run = 0; run < 5; ++run) {
-        best.bareLoop = std::min(best.bareLoop, SecondsFor([&] { ReadAllTags(device.Card()); }));
         device.Start("MP3");
         device.Advance(299);
+        double bareLoop = 0;
+        std::thread beside([&] { bareLoop = SecondsFor([&] { ReadAllTags(device.Card()); }); });
         best.player = std::min(best.player, SecondsFor([&] { device.Advance(101); }));
+        beside.join();
+        best.bareLoop = std::min(best.bareLoop, bareLoop);
         Require(device.Shows(fmt::format("1 / {}", tracks)));
         device.Key("F1");
     }
@@ -73,8 +77,11 @@ ScanTimes TimeScan(int tracks)
 FIGURES(Scan)
 {
     const ScanTimes small = TimeScan(10'000);
-    Report({"10,000 tracks to All Tracks", small.player, "s", "walk and read the tags", small.bareLoop, 2});
-    Report({"50,000 tracks to All Tracks", TimeScan(50'000).player, "s", "10,000 tracks", small.player, 6});
+    Report({"10,000 tracks to All Tracks", small.player, "s", "beside it, only reading the tags", small.bareLoop, 1.3});
+    const ScanTimes large = TimeScan(100'000);
+    // As times of the loop beside them, so that a change in the machine's load between the two does not count.
+    Report({"100,000 tracks, times the loop beside", large.player / large.bareLoop, "", "10,000 tracks, times theirs",
+            small.player / small.bareLoop, 1.2});
 }
 
 // The longest stretch of silence, in milliseconds.
@@ -113,15 +120,11 @@ FIGURES(Playing)
     device.Tap(300, 50);
 
     // Both play at the same time, so that the machine's load weighs on them alike, and neither's start is counted.
-    const int mpv =
-        std::stoi(Shell(fmt::format("(mpv --no-config --ao=null --length={} '{}' >/dev/null 2>&1 & echo $!)",
-                                    kSeconds + 5, track.string()))
-                      .second);
+    const Peer mpv(fmt::format("mpv --no-config --ao=null --length={} '{}'", kSeconds + 5, track.string()));
     std::this_thread::sleep_for(4s);
-    const double mpvBefore = CpuSeconds({mpv});
-    const double percent = CpuPercentOver(kSeconds, AllProcessIds(device));
-    const double mpvPercent = (CpuSeconds({mpv}) - mpvBefore) / kSeconds * 100;
-    Report({"CPU while playing 192 kbit/s", percent, "%", "mpv --ao=null", mpvPercent});
+    const SharesSideBySide shares = CpuPercentBeside(kSeconds, device, "MP3", mpv);
+    Report({"CPU while playing 192 kbit/s", shares.device, "%", "beside it, mpv --ao=null", shares.peer, 0.67});
+    Report({"the host's share of that", shares.host, "%", "the player's", shares.program, 0.5});
     Report({"longest gap while the list scrolls", GapWhileScrolling(device), "ms", "budget", 1});
 }
 

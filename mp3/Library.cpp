@@ -13,16 +13,11 @@ CString OrElse(const CString& text, CStringView fallback)
 
 void ScanRoot(CLibrary& library, const CString& root)
 {
-    CString openPath = root;
-    CFolder open(root);
-    WalkMediaFolders(root, [&](const CString& folder, const CString& name) {
-        if (name.ends_with(u".wpl") || name.ends_with(u".WPL")) {
+    WalkMediaFolders(root, [&](const CString& folder, const CString& name, CFolder& open) {
+        if (name.ends_with(u".wpl") || name.ends_with(u".WPL"))
             library.playlists.push_back({name, folder});
-        } else if (TypeOf(name) != TrackType::Other && folder.size() + name.size() < kLongestMediaPath) {
-            if (folder != openPath)
-                open = CFolder(openPath = folder);
+        else if (TypeOf(name) != TrackType::Other && folder.size() + name.size() < kLongestMediaPath)
             library.AddTrack(folder, name, CTagFile(open.OpenDescriptor(name)).Read());
-        }
     });
 }
 

@@ -34,6 +34,14 @@ std::optional<DWORD> AttributesOf(const UniqueFd& folder, const std::string& nam
            (status.st_mode & S_IWUSR ? 0 : FILE_ATTRIBUTE_READONLY);
 }
 
+void SortByName(std::vector<CFindData>& entries)
+{
+    std::ranges::sort(entries, [](const CFindData& a, const CFindData& b) {
+        const int order = CompareNoCase(a.name, b.name);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+}
+
 bool Replace(CStringView path, ByteView contents, unsigned mode)
 {
     const auto place = volumes::Find(path);
@@ -77,9 +85,33 @@ CFolder::CFolder(CStringView path) : m_place(volumes::Find(path))
         m_place->folder = m_place->OpenFolder();
 }
 
+bool CFolder::Holds(CStringView name) const
+{
+    return m_place && m_place->folder && m_place->mount.IsPresent() && name.find(u'/') == name.npos;
+}
+
+std::vector<CFindData> CFolder::List() const
+{
+    std::vector<CFindData> entries;
+    if (!Holds({}))
+        return entries;
+    for (const auto& [name, isFolder] : ListEntries(m_place->folder))
+        entries.push_back({ToUtf16(name), (isFolder ? FILE_ATTRIBUTE_DIRECTORY : 0) |
+                                              (name.starts_with('.') ? FILE_ATTRIBUTE_HIDDEN : 0)});
+    SortByName(entries);
+    return entries;
+}
+
+CFolder CFolder::Subfolder(CStringView name) const
+{
+    if (!Holds(name))
+        return CFolder(std::nullopt);
+    return CFolder(volumes::Place{{Location::OpenFolderIn(m_place->folder, ToUtf8(name)), "."}, m_place->mount});
+}
+
 UniqueFd CFolder::OpenDescriptor(CStringView name)
 {
-    if (!m_place || !m_place->mount.IsPresent() || name.find(u'/') != name.npos)
+    if (!Holds(name))
         return {};
     m_place->name = ToUtf8(name);
     return m_place->OpenFile(O_RDONLY);
@@ -109,18 +141,26 @@ bool CopyFile(CStringView source, CStringView target)
     return contents && fstat(file.Get(), &status) == 0 && Replace(target, *contents, (status.st_mode & 0777) | S_IWUSR);
 }
 
+// A changed name is on the disk, and so outlasts a power cut, once its folder is synced.
 bool MoveFile(CStringView source, CStringView target)
 {
     const auto from = volumes::Find(source);
     const auto to = volumes::Find(target);
-    return from && to && from->mount.volume == to->mount.volume &&
-           renameat2(from->folder.Get(), from->name.c_str(), to->folder.Get(), to->name.c_str(), RENAME_NOREPLACE) == 0;
+    if (!from || !to || from->mount.volume != to->mount.volume ||
+        renameat2(from->folder.Get(), from->name.c_str(), to->folder.Get(), to->name.c_str(), RENAME_NOREPLACE) != 0)
+        return false;
+    fsync(to->folder.Get());
+    fsync(from->folder.Get());
+    return true;
 }
 
 bool DeleteFile(CStringView path)
 {
     const auto place = volumes::Find(path);
-    return place && unlinkat(place->folder.Get(), place->name.c_str(), 0) == 0;
+    if (!place || unlinkat(place->folder.Get(), place->name.c_str(), 0) != 0)
+        return false;
+    fsync(place->folder.Get());
+    return true;
 }
 
 std::optional<DWORD> GetFileAttributes(CStringView path)
@@ -137,9 +177,6 @@ std::vector<CFindData> FindFiles(CStringView folder)
     for (const std::string& name : ListNames(opened))
         if (const auto attributes = AttributesOf(opened, name))
             entries.push_back({ToUtf16(name), *attributes});
-    std::ranges::sort(entries, [](const CFindData& a, const CFindData& b) {
-        const int order = CompareNoCase(a.name, b.name);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
+    SortByName(entries);
     return entries;
 }

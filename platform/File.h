@@ -46,18 +46,6 @@ private:
     std::uint64_t m_size;
 };
 
-// A folder held open, for reading many of its files without looking its path up for each.
-class CFolder {
-public:
-    explicit CFolder(CStringView path);
-
-    // For a library that reads the file itself. The name is spelt as FindFiles gives it.
-    UniqueFd OpenDescriptor(CStringView name);
-
-private:
-    std::optional<volumes::Place> m_place;
-};
-
 // Whether it is a file that can be read.
 bool FileExists(CStringView path);
 
@@ -89,3 +77,25 @@ std::optional<DWORD> GetFileAttributes(CStringView path);
 
 // The regular files and the folders in a folder, in name order, without "." and "..".
 std::vector<CFindData> FindFiles(CStringView folder);
+
+// A folder held open, for reading many of its files and walking into its folders without looking its path up for
+// each. Everything fails from the moment its volume is taken out.
+class CFolder {
+public:
+    explicit CFolder(CStringView path);
+
+    // As FindFiles gives them, but without the read-only attribute, which would take a look at each file.
+    std::vector<CFindData> List() const;
+
+    // The names are spelt as List gives them.
+    CFolder Subfolder(CStringView name) const;
+
+    // For a library that reads the file itself.
+    UniqueFd OpenDescriptor(CStringView name);
+
+private:
+    explicit CFolder(std::optional<volumes::Place> place) : m_place(std::move(place)) {}
+    bool Holds(CStringView name) const;
+
+    std::optional<volumes::Place> m_place;
+};

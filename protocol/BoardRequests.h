@@ -38,24 +38,27 @@ struct ControlDevice {
     WIRE_FIELDS(device, code, input)
 };
 
-struct ConfigurePort {
-    using Reply = Number;
+struct GetPortSettings {
+    using Reply = PortSettings;
     Handle port;
-    std::uint32_t baud;
-    std::uint8_t dataBits;
-    WIRE_FIELDS(port, baud, dataBits)
+    WIRE_FIELDS(port)
 };
 
-struct ReadPort { // until `count` bytes are there, the total time is up, or the line was quiet after a byte
+struct ConfigurePort { // 1 when the port takes all of the settings
+    using Reply = Number;
+    Handle port;
+    PortSettings settings;
+    WIRE_FIELDS(port, settings)
+};
+
+struct ReadPort { // as the port's read time-outs say
     using Reply = Data;
     Handle port;
     std::uint32_t count;
-    std::uint32_t totalMilliseconds;
-    std::uint32_t quietMilliseconds;
-    WIRE_FIELDS(port, count, totalMilliseconds, quietMilliseconds)
+    WIRE_FIELDS(port, count)
 };
 
-struct WritePort {
+struct WritePort { // 1 once all of the bytes are on their way, 0 when the write time-outs ended it first
     using Reply = Number;
     Handle port;
     Bytes bytes;
@@ -69,7 +72,7 @@ struct WaitPort { // 1 when a byte is there
     WIRE_FIELDS(port, milliseconds)
 };
 
-struct PurgePort {
+struct PurgePort { // drops what has come in and what still waits to go out
     using Reply = Done;
     Handle port;
     WIRE_FIELDS(port)

@@ -133,4 +133,13 @@ inline constexpr std::uint32_t kReleaseTunerPort = 0xFF0000CC;
 // The audio driver waits on this event; its data is the volume.
 inline constexpr std::u16string_view kVolumeEvent = u"_RIVOZ_AUDIO_VOL_EVENT";
 
+// The audio driver clicks at every tap while this value, under HKEY_CURRENT_USER, holds kClickOnTap.
+inline constexpr std::u16string_view kVolumeKey = u"ControlPanel\\Volume";
+inline constexpr std::u16string_view kClickValue = u"Screen";
+inline constexpr std::uint32_t kClickOnTap = 0x10002;
+
+// The GPS service restarts the receiver when the first event is set, and sets the second once it runs again.
+inline constexpr std::u16string_view kGpsServiceRequest = u"MC_Init";
+inline constexpr std::u16string_view kGpsServiceDone = u"MC_Init_Success";
+
 }

@@ -25,7 +25,7 @@ using AnyRequest = std::variant<
 
     MapRegisters, WriteRegister, GetPowerStatus, OpenDevice, ControlDevice,
     GetOverlayCaps, OpenVideoPort, StartVideo, StopVideo, PlaceVideo,
-    ConfigurePort, ReadPort, WritePort, WaitPort, PurgePort,
+    GetPortSettings, ConfigurePort, ReadPort, WritePort, WaitPort, PurgePort,
     OpenSound, ControlSound, FlushSound, WaitSound, SetWaveVolume, ReloadAudioSettings>;
 // clang-format on
 

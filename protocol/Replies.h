@@ -69,6 +69,23 @@ struct OverlayCaps {
     WIRE_FIELDS(overlays, videoMemory, videoPort, alignment, leastStretch)
 };
 
+// What the driver of a serial port keeps from one opening to the next.
+struct PortSettings {
+    std::uint32_t baud = 9600;
+    std::uint8_t dataBits = 8;
+    bool dtr = true; // the modem lines, which are raised only while the port is open
+    bool rts = true;
+    std::uint32_t readInterval = 0; // the time-outs, as the programs give them
+    std::uint32_t readMultiplier = 0;
+    std::uint32_t readConstant = 0;
+    std::uint32_t writeMultiplier = 0;
+    std::uint32_t writeConstant = 0;
+    std::uint32_t inQueue = 16 * 1024; // bytes
+    std::uint32_t outQueue = 16 * 1024;
+    WIRE_FIELDS(baud, dataBits, dtr, rts, readInterval, readMultiplier, readConstant, writeMultiplier, writeConstant,
+                inQueue, outQueue)
+};
+
 struct ProcessEnd {
     bool normal = false; // it ended by itself: it neither crashed nor was terminated
     std::uint32_t code = 0;
@@ -102,7 +119,7 @@ struct Delivery {
     WIRE_FIELDS(kind, message, result)
 };
 
-using AnyReply = std::variant<Done, Number, Data, Texts, Time, TimeZone, PowerStatus, OverlayCaps, ProcessEnd,
-                              ProcessList, Delivery>;
+using AnyReply = std::variant<Done, Number, Data, Texts, Time, TimeZone, PowerStatus, OverlayCaps, PortSettings,
+                              ProcessEnd, ProcessList, Delivery>;
 
 }

@@ -3,16 +3,18 @@
 #include "API/KORVEL_API/KORVEL_API.h"
 #include "platform/Registry.h"
 #include "platform/Sound.h"
+#include "protocol/Hardware.h"
 #include "setting/Trace.h"
 
 namespace setting {
 namespace {
 
+// A night level that is missing or out of range shows and is applied here as 3, while the main menu's backlight rule
+// takes the brightest for it. The two differ on purpose; once a level is stored, both use it.
 constexpr int kDefaultNightLevel = 3;
 
-constexpr CStringView kVolumeKey = u"ControlPanel\\Volume";
-constexpr CStringView kClickValue = u"Screen";
-constexpr DWORD kTapsClick = 0x10002;
+using hw::kClickValue, hw::kVolumeKey;
+constexpr DWORD kTapsClick = hw::kClickOnTap;
 constexpr DWORD kTapsAreSilent = 0x10000;
 
 struct Value {

@@ -109,8 +109,9 @@ void CStartUp::SysstartMain()
 
 // While the PIN record says that the lock is on, the device goes on only after the lock program has let the
 // owner in. One that crashed or was killed is started again; one that is missing, cannot start, or keeps
-// ending leaves the start-up to the upgrade card alone. With the lock off, or a microcontroller that does not
-// answer, the lock program's end is enough, and one that cannot start is deleted.
+// ending gets the upgrade notice and the installer, and then the start-up stops for repair. With the lock off,
+// or a microcontroller that does not answer, the lock program's end is enough, and one that cannot start is
+// deleted.
 bool CStartUp::RunPinPuk()
 {
     for (int ends = 0; ends < kMostLockEnds; ++ends) {

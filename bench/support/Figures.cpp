@@ -1,8 +1,8 @@
 #include "bench/support/Figures.h"
 
+#include <csignal>
 #include <fmt/core.h>
 #include <fstream>
-#include <sys/resource.h>
 #include <thread>
 
 namespace bench {
@@ -68,20 +68,37 @@ double CpuPercentOver(double seconds, const std::vector<int>& processIds)
     return (CpuSeconds(processIds) - before) / seconds * 100;
 }
 
-double CpuSecondsOf(const std::string& command)
+// The shell replaces itself with the command, so the id is the command's own.
+Peer::Peer(const std::string& command)
 {
-    const auto used = [] {
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        const auto seconds = [](const timeval& time) {
-            return static_cast<double>(time.tv_sec * 1'000'000 + time.tv_usec) / 1e6;
-        };
-        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    const auto [status, output] = tests::Shell("(exec " + command + " >/dev/null 2>&1 </dev/null & echo $!)");
+    if (status != 0)
+        throw std::runtime_error(command + " did not start: " + output);
+    m_id = std::stoi(output);
+}
+
+Peer::~Peer()
+{
+    kill(m_id, SIGTERM);
+}
+
+SharesSideBySide CpuPercentBeside(double seconds, const tests::Device& device, const std::string& program,
+                                  const Peer& peer)
+{
+    const std::vector<int> all = AllProcessIds(device);
+    const std::vector<int> programs = device.ProcessIds(program);
+    const auto read = [&] {
+        return SharesSideBySide{CpuSeconds(all), CpuSeconds({device.HostId()}), CpuSeconds(programs),
+                                CpuSeconds({peer.Id()})};
     };
-    const double before = used();
-    if (const auto [status, output] = tests::Shell(command); status != 0)
-        throw std::runtime_error(command + " failed: " + output);
-    return used() - before;
+    const SharesSideBySide before = read();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const SharesSideBySide after = read();
+    const auto percent = [&](double SharesSideBySide::*share) {
+        return (after.*share - before.*share) / seconds * 100;
+    };
+    return {percent(&SharesSideBySide::device), percent(&SharesSideBySide::host), percent(&SharesSideBySide::program),
+            percent(&SharesSideBySide::peer)};
 }
 
 }

@@ -44,7 +44,30 @@ double MemoryMegabytes(const std::vector<int>& processIds);
 // The share of a core, in percent, that they use during that much real time.
 double CpuPercentOver(double seconds, const std::vector<int>& processIds);
 
-// The processor time that a shell command takes.
-double CpuSecondsOf(const std::string& command);
+// A program that runs beside the device, so that the machine's load weighs on both alike. It is started in the
+// background and ended, if it still runs, when this goes.
+class Peer {
+public:
+    explicit Peer(const std::string& command);
+    ~Peer();
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    int Id() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+// Shares of a core, in percent, over one stretch of real time.
+struct SharesSideBySide {
+    double device = 0; // all its processes
+    double host = 0;
+    double program = 0; // the one named
+    double peer = 0;
+};
+
+SharesSideBySide CpuPercentBeside(double seconds, const tests::Device& device, const std::string& program,
+                                  const Peer& peer);
 
 }

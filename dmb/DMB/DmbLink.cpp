@@ -7,6 +7,25 @@ namespace {
 
 constexpr DWORD kPauseAfterByte = 15;
 constexpr DWORD kLongestPauseInFrame = 1000;
+constexpr DWORD kLongestWrite = 1000;
+
+// The module uses neither modem line.
+bool Configure(const CSerialPort& port)
+{
+    if (!port.SetCommTimeouts({.ReadIntervalTimeout = kLongestPauseInFrame,
+                               .ReadTotalTimeoutConstant = 100,
+                               .WriteTotalTimeoutConstant = kLongestWrite}))
+        return false;
+    auto state = port.GetCommState();
+    if (!state)
+        return false;
+    Sleep(100);
+    state->BaudRate = kModuleBaud;
+    state->ByteSize = 8;
+    state->fDtrControl = DTR_CONTROL_DISABLE;
+    state->fRtsControl = RTS_CONTROL_DISABLE;
+    return port.SetCommState(*state);
+}
 
 }
 
@@ -14,11 +33,7 @@ bool CDmbLink::Open(CStringView portName)
 {
     Close();
     CSerialPort port(portName);
-    if (!port)
-        return false;
-    port.SetCommTimeouts({.ReadIntervalTimeout = kLongestPauseInFrame, .ReadTotalTimeoutConstant = 100});
-    Sleep(100);
-    if (!port.SetCommState(kModuleBaud))
+    if (!port || !Configure(port))
         return false;
     m_port = std::move(port);
     m_reader = CWinThread([this] { ReadStatusFrames(); });

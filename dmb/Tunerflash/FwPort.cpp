@@ -26,13 +26,47 @@ void CByteRing::Clear()
     m_bytes.clear();
 }
 
+namespace {
+
+constexpr DWORD kQueueSize = 2048;
+
+// The write time-out allows two milliseconds a byte at the module's rate.
+bool Configure(const CSerialPort& port, DWORD baud)
+{
+    constexpr DWORD kBitsInTwoMilliseconds = 230'400;
+    if (!port.SetupComm(kQueueSize, kQueueSize))
+        return false;
+    port.PurgeComm();
+    if (!port.SetCommTimeouts({.ReadIntervalTimeout = 10,
+                               .ReadTotalTimeoutMultiplier = 1,
+                               .ReadTotalTimeoutConstant = 100,
+                               .WriteTotalTimeoutMultiplier = kBitsInTwoMilliseconds / baud,
+                               .WriteTotalTimeoutConstant = 200}))
+        return false;
+    return port.SetCommState({.BaudRate = baud,
+                              .ByteSize = 8,
+                              .fDtrControl = DTR_CONTROL_ENABLE,
+                              .fRtsControl = RTS_CONTROL_ENABLE}) &&
+           port.EscapeCommFunction(SETDTR);
+}
+
+}
+
+CFwPort::~CFwPort()
+{
+    if (!m_port)
+        return;
+    m_port.EscapeCommFunction(CLRDTR);
+    m_port.PurgeComm();
+    m_reader.Stop();
+}
+
 bool CFwPort::Open(CStringView name, DWORD baud)
 {
     CSerialPort port(name);
-    if (!port.SetCommState(baud))
+    if (!port || !Configure(port, baud))
         return false;
-    port.PurgeComm();
-    port.SetCommTimeouts({.ReadIntervalTimeout = MAXDWORD});
+    m_ring.Clear();
     m_port = std::move(port);
     m_reader = CWinThread([this] { FillRing(); });
     return true;
@@ -55,11 +89,14 @@ DWORD CFwPort::Now() const
     return GetTickCount();
 }
 
+// Byte by byte until the line is quiet, each one passed on as it comes.
 void CFwPort::FillRing()
 {
     while (!CWinThread::StopRequested() && m_port.WaitCommEvent()) {
-        m_ring.Put(m_port.Read(2048).value_or(Bytes()));
-        m_received.SetEvent();
+        for (auto byte = m_port.Read(1); byte && !byte->empty(); byte = m_port.Read(1)) {
+            m_ring.Put(*byte);
+            m_received.SetEvent();
+        }
     }
 }
 

@@ -22,9 +22,14 @@ private:
     std::deque<BYTE> m_bytes;
 };
 
-// The module's serial port, open for as long as this lives. Only the reader thread takes bytes from it.
+// The module's serial port, open for as long as this lives, with DTR raised. Only the reader thread takes bytes
+// from it.
 class CFwPort : public CFwLine {
 public:
+    CFwPort() = default;
+    CFwPort(const CFwPort&) = delete;
+    ~CFwPort() override;
+
     bool Open(CStringView name, DWORD baud);
 
     bool Write(ByteView bytes) override { return m_port.Write(bytes); }

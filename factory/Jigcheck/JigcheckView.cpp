@@ -97,9 +97,13 @@ void CJigcheckView::MapCommands()
     OnMessage(UM_HIGHLIGHT, [this](WPARAM channels, LPARAM) { Highlight(channels); });
 }
 
+// However the test ends, the tools that follow find the device as a good one is on the line: the mute line open
+// (this test opened it at its start) and the full level, which is also where EXIT puts the volume.
 void CJigcheckView::OnDestroy()
 {
     m_lineOut.Stop();
+    KORVEL_SetAudioMute(false);
+    KORVEL_SetVolume(kLoudest);
     KORVEL_DeInit();
     PULSE_DeInit();
     DIM_DeInit();

@@ -53,6 +53,13 @@ bool CLCDTestView::OnCreate()
     return true;
 }
 
+// The level that this found, and shows at its start, is the one a device has on the line.
+void CLCDTestView::OnDestroy()
+{
+    if (m_nBrightness != kBrightest)
+        KORVEL_SetBrightness(kBrightest);
+}
+
 void CLCDTestView::OnPaint(CDC& dc)
 {
     dc.BitBlt(kPreview, m_canvas, {});

@@ -12,6 +12,7 @@ private:
     static constexpr int kBrightest = 10;
 
     bool OnCreate() override;
+    void OnDestroy() override;
     void OnPaint(CDC& dc) override;
     void OnTimer(UINT id) override;
     void OnLButtonDown(CPoint point) override;

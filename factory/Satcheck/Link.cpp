@@ -11,6 +11,8 @@ using enum LinkNews::Kind;
 
 constexpr DWORD kBaudRate = 9600;
 constexpr DWORD kReadTime = 5000;
+constexpr DWORD kWriteTime = 5000;
+constexpr CStringView kPort = u"COM1:";
 constexpr int kEmptyReads = 10;
 constexpr int kAttempts = 10;
 
@@ -68,6 +70,14 @@ void CGpsLink::CreateCommPortThreadFunc()
         PostMessage(m_window, WM_COMMAND, ID_GPS_OPENPORT);
 }
 
+void CGpsLink::Close()
+{
+    m_thread.Stop();
+    const std::lock_guard guard(m_lock);
+    if (m_savedTimeouts)
+        CSerialPort(kPort).SetCommTimeouts(*std::exchange(m_savedTimeouts, std::nullopt));
+}
+
 CSerialPort CGpsLink::PrepareCommunication()
 {
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
@@ -90,14 +100,29 @@ CSerialPort CGpsLink::CreateCommPort()
     const std::string rule(28, '=');
     for (const std::string& line : {rule, std::string("CreateCommPort.............."), rule})
         Tell({Banner, line});
-    CSerialPort port(u"COM1:");
+    CSerialPort port(kPort);
     if (!port) {
         DebugPrint("CommPort is invalid.\n");
         return {};
     }
-    port.SetCommTimeouts({MAXDWORD, MAXDWORD, kReadTime});
+    // Those of a later attempt would be the link's own.
+    if (const std::lock_guard guard(m_lock); !m_savedTimeouts)
+        m_savedTimeouts = port.GetCommTimeouts();
+    if (!port.SetCommTimeouts({MAXDWORD, MAXDWORD, kReadTime, 0, kWriteTime})) {
+        DebugPrint("Setting comm. timeouts.\n");
+        return {};
+    }
+    auto state = port.GetCommState();
+    if (!state) {
+        DebugPrint("Getting Comms. State.\n");
+        return {};
+    }
     Sleep(100);
-    if (!port.SetCommState(kBaudRate)) {
+    state->BaudRate = kBaudRate;
+    state->ByteSize = 8;
+    state->fDtrControl = DTR_CONTROL_DISABLE;
+    state->fRtsControl = RTS_CONTROL_DISABLE;
+    if (!port.SetCommState(*state)) {
         DebugPrint("Setting Comms. State.\n");
         return {};
     }

@@ -25,7 +25,8 @@ class CGpsLink {
 public:
     // Does nothing while the link is open, or on its way there.
     void Open(HWND window);
-    void Close() { m_thread.Stop(); }
+    // Gives the port back with the time-outs that it had before the link first opened it.
+    void Close();
 
     std::vector<LinkNews> TakeNews();
 
@@ -40,6 +41,7 @@ private:
     std::atomic<bool> m_bActive = false;
     std::mutex m_lock;
     std::vector<LinkNews> m_news;
+    std::optional<COMMTIMEOUTS> m_savedTimeouts;
     CWinThread m_thread;
 };
 

@@ -26,8 +26,8 @@ private:
     void Restart(bool (CGpsPort::*start)() const, std::string_view kind) const;
 
     CGpsPort m_port;
-    CEvent m_init{u"MC_Init"};
-    CEvent m_initSuccess{u"MC_Init_Success"};
+    CEvent m_init{hw::kGpsServiceRequest};
+    CEvent m_initSuccess{hw::kGpsServiceDone};
     CEvent m_running{u"MC_Running", CEvent::Reset::Manual};
     CEvent m_noAutoRestart{u"MC_None_Auto_Restart", CEvent::Reset::Manual};
     bool m_bMcMode = true;

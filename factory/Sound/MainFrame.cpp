@@ -51,8 +51,12 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
+// The tools that follow on the line expect the device at its full level, as this found it.
 void CMainFrame::OnDestroy()
 {
+    constexpr int kRestingLevel = 10;
+    StopSound();
+    KORVEL_SetVolume(kRestingLevel);
     KORVEL_DeInit();
 }
 

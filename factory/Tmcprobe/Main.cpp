@@ -33,9 +33,14 @@ int WinMain(const CString& commandLine)
         return Fail(Format("Unable to access COM{}!\n\nA different port may be selected via \na numeric command-line "
                            "argument\n(e.g. 'Tmcprobe.exe 2' will open COM2)",
                            number));
-    if (!port.SetCommState(38400))
+    // Reads return at once with what has arrived.
+    const bool configured = port.SetCommState({.BaudRate = 38400,
+                                               .ByteSize = 8,
+                                               .fDtrControl = DTR_CONTROL_DISABLE,
+                                               .fRtsControl = RTS_CONTROL_DISABLE}) &&
+                            port.SetCommTimeouts({.ReadIntervalTimeout = MAXDWORD});
+    if (!configured)
         return Fail(Format("Unable to configure COM{}!", number));
-    port.SetCommTimeouts({.ReadIntervalTimeout = MAXDWORD});
     tmcprobe::CTunerDlg(port, number).DoModal();
     return 0;
 }

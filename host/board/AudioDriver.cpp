@@ -26,6 +26,9 @@ public:
         }
     }
 
+    void PassOver(std::size_t frames) override { m_frame = std::min<std::size_t>(m_frame + frames, kFrames); }
+    std::optional<std::size_t> FramesLeft() const override { return kFrames - m_frame; }
+
 private:
     static constexpr int kFrames = kSampleRate / 50;
     int m_frame = 0;
@@ -74,6 +77,8 @@ void AudioDriver::ServeStreams()
         // This is also how the mixer learns that a ring which had run dry has been filled.
         m_mixer.Change([] {});
         const auto stream = thread.Owner().Get<SoundStream>(request.sound);
+        if (stream->IsSounding() && stream->Queued() > request.queued)
+            m_mixer.WakeAfter(stream->Queued() - request.queued);
         return WaitUntil([stream, most = request.queued] { return stream->Queued() <= most; }, request.milliseconds);
     });
 }
@@ -111,8 +116,8 @@ void AudioDriver::SetWaveVolume(std::uint32_t volume)
 
 void AudioDriver::ReloadSettings()
 {
-    constexpr std::uint32_t kClickOnTap = 0x10002;
-    m_clicks = m_wiring.kernel.registry.GetNumber(u"HKCU\\ControlPanel\\Volume", u"Screen") == kClickOnTap;
+    const std::u16string key = std::u16string(u"HKCU\\").append(hw::kVolumeKey);
+    m_clicks = m_wiring.kernel.registry.GetNumber(key, hw::kClickValue) == hw::kClickOnTap;
 }
 
 void AudioDriver::Click()

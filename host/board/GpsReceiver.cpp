@@ -85,8 +85,8 @@ std::optional<Bytes> GpsDriver::Control(std::uint32_t code, ByteView)
 }
 
 GpsService::GpsService(Wiring& wiring, GpsReceiver& receiver)
-    : m_receiver(receiver), m_request(wiring.kernel.events.Create(u"MC_Init")),
-      m_done(wiring.kernel.events.Create(u"MC_Init_Success")), m_restart(wiring.kernel.clock)
+    : m_receiver(receiver), m_request(wiring.kernel.events.Create(std::u16string(hw::kGpsServiceRequest))),
+      m_done(wiring.kernel.events.Create(std::u16string(hw::kGpsServiceDone))), m_restart(wiring.kernel.clock)
 {
     wiring.lines.AddHealth("gps-service", m_health);
     wiring.kernel.reset.Listen([this] { m_restart.Cancel(); });

@@ -34,26 +34,79 @@ void Mixer::SetContinuous(bool continuous)
     Change([&] { m_continuous = continuous; });
 }
 
+void Mixer::SetHeard(bool heard)
+{
+    Change([&] { m_heard = heard; });
+}
+
+void Mixer::WakeAfter(std::size_t frames)
+{
+    m_wakes.insert(m_mixedFrames + static_cast<std::int64_t>(frames));
+    PlanWake();
+}
+
+// Unheard, it also catches up when a source falls silent, so that sound written after that is not counted as
+// played during the silence.
+void Mixer::PlanWake()
+{
+    std::erase_if(m_wakes, [this](std::int64_t frame) { return frame <= m_mixedFrames; });
+    std::optional<std::int64_t> first;
+    if (!m_wakes.empty())
+        first = *m_wakes.begin();
+    for (const auto& weak : m_sources)
+        if (const auto source = weak.lock(); source && source->IsSounding() && !IsHeard())
+            if (const auto left = source->FramesLeft())
+                first = std::min(first.value_or(INT64_MAX), m_mixedFrames + static_cast<std::int64_t>(*left));
+    if (!first)
+        return m_wake.Cancel();
+    // The first moment at which that frame is due, rounded up.
+    const Duration at((*first * 1'000'000 + kSampleRate - 1) / kSampleRate);
+    m_wake.After(std::max(at - m_clock.Now(), Duration::zero()), [this] { Change([] {}); });
+}
+
+// What is heard goes out a second at most at a time; what is not heard is only counted.
 void Mixer::CatchUp()
 {
     const std::int64_t due = m_clock.Now().count() * kSampleRate / 1'000'000;
-    if (m_tick.IsSet() && due > m_mixedFrames)
-        Mix(std::min<std::int64_t>(due - m_mixedFrames, kSampleRate));
+    if (m_sounding && due > m_mixedFrames)
+        Mix(IsHeard() ? std::min<std::int64_t>(due - m_mixedFrames, kSampleRate) : due - m_mixedFrames);
     m_mixedFrames = due;
 }
 
 void Mixer::Mix(std::size_t frames)
 {
-    std::vector<float> mix(frames * 2);
-    for (const auto& weak : m_sources)
-        if (const auto source = weak.lock(); source && source->IsSounding())
-            source->AddTo(mix);
+    const auto sounding = [this](auto each) {
+        for (const auto& weak : m_sources)
+            if (const auto source = weak.lock(); source && source->IsSounding())
+                each(*source);
+    };
+    if (!IsHeard())
+        return sounding([frames](Source& source) { source.PassOver(frames); });
 
-    Sound sound(frames);
-    for (std::size_t i = 0; i < frames; ++i)
-        sound[i] = {static_cast<std::int16_t>(Shaped(mix[2 * i], 0)),
-                    static_cast<std::int16_t>(Shaped(mix[2 * i + 1], 1))};
-    output(sound);
+    m_mix.assign(frames * 2, 0);
+    sounding([this](Source& source) { source.AddTo(m_mix); });
+    m_sound.resize(frames);
+    Shape();
+    output(m_sound);
+}
+
+// Without the tone filters a sample is only scaled, in a loop that the compiler can give several at a time.
+void Mixer::Shape()
+{
+    const float* mix = m_mix.data();
+    SoundFrame* sound = m_sound.data();
+    if (m_shaping.bass != 1 || m_shaping.treble != 1) {
+        for (std::size_t i = 0; i < m_sound.size(); ++i)
+            sound[i] = {static_cast<std::int16_t>(Shaped(mix[2 * i], 0)),
+                        static_cast<std::int16_t>(Shaped(mix[2 * i + 1], 1))};
+        return;
+    }
+    const float volume = m_shaping.volume;
+    const auto scaled = [volume](float sample) {
+        return static_cast<std::int16_t>(std::clamp(sample * volume, -32768.0F, 32767.0F));
+    };
+    for (std::size_t i = 0; i < m_sound.size(); ++i)
+        sound[i] = {scaled(mix[2 * i]), scaled(mix[2 * i + 1])};
 }
 
 float Mixer::Shaped(float sample, std::size_t channel)
@@ -71,11 +124,12 @@ float Mixer::Shaped(float sample, std::size_t channel)
 void Mixer::PlanTicks()
 {
     std::erase_if(m_sources, [](const auto& source) { return source.expired(); });
-    if (!m_continuous &&
-        std::ranges::none_of(m_sources, [](const auto& source) { return source.lock()->IsSounding(); }))
+    m_sounding = std::ranges::any_of(m_sources, [](const auto& source) { return source.lock()->IsSounding(); });
+    if (!(m_sounding && IsHeard()) && !m_continuous)
         m_tick.Cancel();
     else if (!m_tick.IsSet())
         m_tick.Every(kTick, [this] { Change([] {}); });
+    PlanWake();
 }
 
 }

@@ -16,9 +16,13 @@ public:
     SerialModule(const SerialModule&) = delete;
     virtual ~SerialModule();
 
+    // No more bytes than there is room for.
     virtual void Receive(ByteView bytes) = 0;
+    virtual std::size_t Room() const { return SIZE_MAX; }
+    // Drops what it has not sent on yet.
+    virtual void Purge() {}
 
-    // The port was opened or closed, or its rate was set.
+    // The port was opened or closed, or its settings changed.
     virtual void PortChanged() {}
     virtual std::optional<Bytes> Control(std::uint32_t, ByteView) { return std::nullopt; }
 
@@ -28,8 +32,10 @@ protected:
     SerialPort& m_port;
 };
 
-// "COMn:". Its lines: COMn (ok, silent, absent), COMn-noise (random bytes on the line), COMn-baud,
-// COMn-inject (hex bytes, as if from the module) and COMn-sent (what programs wrote since it was last read).
+// "COMn:". Its lines: COMn (ok, silent, absent), COMn-noise (random bytes on the line), COMn-baud, COMn-dtr and
+// COMn-rts (0 while it is closed), COMn-timeouts (read interval, multiplier and constant, write multiplier and
+// constant), COMn-queues (input, output), COMn-inject (hex bytes, as if from the module) and COMn-sent (what
+// programs wrote since it was last read). Its settings last until the device is reset.
 class SerialPort : public Driver {
 public:
     SerialPort(Wiring& wiring, const std::string& name);
@@ -43,14 +49,18 @@ public:
 
     const std::string& Name() const { return m_name; }
     bool IsOpen() const { return m_open; }
-    std::uint32_t Baud() const { return m_baud; }
+    std::uint32_t Baud() const { return m_settings.baud; }
+    const wire::PortSettings& Settings() const { return m_settings; }
+    bool IsDtrRaised() const { return m_open && m_settings.dtr; }
+    bool IsRtsRaised() const { return m_open && m_settings.rts; }
 
 private:
     friend class SerialModule;
 
     void AddLines(Lines& lines);
-    bool Configure(std::uint32_t baud);
-    bool Write(ByteView bytes);
+    bool Configure(const wire::PortSettings& settings);
+    Waiting<wire::Number> Write(ByteView bytes);
+    void Pass(ByteView bytes);
     Waiting<wire::Data> Read(const wire::ReadPort& request);
     wire::Data Take(std::size_t count);
     void Deliver(ByteView bytes);
@@ -61,7 +71,7 @@ private:
     Clock& m_clock;
     SerialModule* m_module = nullptr;
     bool m_open = false;
-    std::uint32_t m_baud = 9600;
+    wire::PortSettings m_settings;
     std::deque<std::uint8_t> m_received;
     Duration m_lastArrival{};
     Alarm m_quiet;

@@ -13,14 +13,22 @@ std::size_t SoundStream::Queued() const
     return m_looped ? m_capacity : std::min<std::uint64_t>(Ring().written - m_played, m_capacity);
 }
 
+// In at most two runs, since the ring wraps round; each is a loop that the compiler can give several frames at a time.
 void SoundStream::AddTo(Mixer::Samples mix)
 {
-    const std::size_t frames = m_looped ? mix.size() / 2 : std::min(mix.size() / 2, Queued());
+    const std::size_t frames = Playable(mix.size() / 2);
     const float factor = gain * m_waveGain;
     const SoundFrame* ring = Ring().Frames();
-    for (std::size_t i = 0, at = m_played % m_capacity; i < frames; ++i, at = at + 1 == m_capacity ? 0 : at + 1) {
-        mix[2 * i] += factor * ring[at].left;
-        mix[2 * i + 1] += factor * ring[at].right;
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t at = (m_played + done) % m_capacity;
+        const std::size_t run = std::min(frames - done, m_capacity - at);
+        const SoundFrame* from = ring + at;
+        float* to = mix.data() + 2 * done;
+        for (std::size_t i = 0; i < run; ++i) {
+            to[2 * i] += factor * from[i].left;
+            to[2 * i + 1] += factor * from[i].right;
+        }
+        done += run;
     }
     Advance(frames);
 }

@@ -11,6 +11,8 @@ public:
 
     bool IsSounding() const override { return running && Queued() > 0; }
     void AddTo(Mixer::Samples mix) override;
+    void PassOver(std::size_t frames) override { Advance(Playable(frames)); }
+    std::optional<std::size_t> FramesLeft() const override { return m_looped ? std::nullopt : std::optional(Queued()); }
 
     std::size_t Queued() const;
     void Flush() { Advance(Queued()); }
@@ -20,6 +22,7 @@ public:
 
 private:
     wire::SoundRing& Ring() const { return *m_memory.As<wire::SoundRing>(); }
+    std::size_t Playable(std::size_t frames) const { return m_looped ? frames : std::min(frames, Queued()); }
     void Advance(std::size_t frames) { Ring().played = m_played += frames; }
 
     SharedMemory m_memory;

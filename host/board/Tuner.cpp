@@ -49,6 +49,8 @@ struct Tuner::Pips : Mixer::Source {
         }
     }
 
+    void PassOver(std::size_t frames) override { frame = static_cast<int>((frame + frames) % kSampleRate); }
+
     bool sounding = false;
     int frame = 0;
 };

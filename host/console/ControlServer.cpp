@@ -32,8 +32,12 @@ ControlServer::ControlServer(Device& device)
     const UniqueFd folder(open(state.c_str(), O_PATH | O_CLOEXEC));
     const sockaddr_un address = ControlAddress(folder);
     unlink(address.sun_path);
-    if (bind(m_socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        chmod(address.sun_path, 0600) != 0 || listen(m_socket.Get(), SOMAXCONN) != 0)
+    // The socket is born readable and writable by its owner alone. The host has no other thread yet, so the
+    // mask may change for a moment.
+    const mode_t mask = umask(S_IXUSR | S_IRWXG | S_IRWXO);
+    const bool bound = bind(m_socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    umask(mask);
+    if (!bound || listen(m_socket.Get(), SOMAXCONN) != 0)
         throw Refusal("cannot create the control socket in {}: {}", state.string(), strerror(errno));
     m_calls = m_loop.Watch(m_socket.Get(), [this] { Accept(); });
 }
@@ -41,8 +45,15 @@ ControlServer::ControlServer(Device& device)
 void ControlServer::Accept()
 {
     UniqueFd connection(accept4(m_socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-    if (!connection)
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (!connection || getsockopt(connection.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
         return;
+    if (peer.uid != geteuid()) {
+        constexpr std::string_view kRefusal = "-the device admits its owner only";
+        send(connection.Get(), kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL);
+        return;
+    }
     const auto caller = m_callers.insert(m_callers.end(), {std::move(connection)});
     caller->ready = m_loop.Watch(caller->socket.Get(), [this, caller] { Listen(caller); });
 }

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <future>
+#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -31,7 +32,7 @@ void RunInWindow(Device& device, int scale)
 {
     Panel panel(device, scale);
     const Speaker speaker(device.board.mixer);
-    fmt::print("{}", kKeyboardMap);
+    fmt::print("{}", KeyboardMap());
     auto running = std::async(std::launch::async, [&] {
         const std::shared_ptr<void> closesPanel(nullptr, [](void*) { Panel::Close(); });
         RunDevice(device);
@@ -55,6 +56,8 @@ void Run(const Options& options)
 
 int main(int argc, char** argv)
 try {
+    // Whatever the host or a program makes is its owner's alone: the state folder holds the PIN record.
+    umask(S_IRWXG | S_IRWXO);
     if (const auto options = host::Options::Parse(argc, argv))
         host::Run(*options);
     return 0;

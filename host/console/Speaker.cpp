@@ -34,6 +34,7 @@ Speaker::Speaker(Mixer& mixer)
         return;
     }
     SDL_PauseAudioDevice(output, 0);
+    mixer.SetHeard(true);
     // The mixer outlives this, and may still empty itself into a recording; SDL ignores a closed device.
     mixer.output.Listen([output](const Sound& sound) { Play(output, sound); });
 }

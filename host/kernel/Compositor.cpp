@@ -63,11 +63,16 @@ void Compositor::Compose()
         return;
 
     const Image screen = ScreenSized(PIXMAN_x8r8g8b8, m_frame.data());
+    const std::vector<Layer> layers = LayersToPaint();
+    Region uncovered = m_damage;
+    for (const Layer& layer : layers)
+        uncovered = uncovered - (layer.clip & layer.window->opaque.Moved(layer.window->Origin()));
     int count = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(m_damage.Native(), &count);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(uncovered.Native(), &count);
     const pixman_color_t black{0, 0, 0, 0xFFFF};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, screen.get(), &black, count, boxes);
-    Paint(screen.get(), m_desktop.Root());
+    for (const Layer& layer : layers)
+        Paint(screen.get(), layer);
     if (waitCursor)
         PaintWaitCursor();
 
@@ -76,17 +81,47 @@ void Compositor::Compose()
     composed(m_frame);
 }
 
-void Compositor::Paint(pixman_image_t* screen, const Window& window) const
+// Back to front, each clipped to what no opaque pixel in front of it hides, so that every pixel of a picture is
+// painted once and not blended over all the windows beneath it.
+std::vector<Compositor::Layer> Compositor::LayersToPaint() const
 {
+    std::vector<Layer> layers;
+    CollectLayers(m_desktop.Root(), layers);
+    Region hidden;
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Window& window = *layer->window;
+        const Point origin = window.Origin();
+        layer->clip = (m_damage & window.area & (window.drawn + origin)) - hidden;
+        hidden = hidden | (layer->clip & window.opaque.Moved(origin));
+    }
+    std::erase_if(layers, [](const Layer& layer) { return layer.clip.IsEmpty(); });
+    return layers;
+}
+
+void Compositor::CollectLayers(const Window& window, std::vector<Layer>& layers)
+{
+    if (window.area.IsEmpty())
+        return;
+    layers.push_back({&window, {}});
+    for (const Window* child : window.children)
+        CollectLayers(*child, layers);
+}
+
+// Opaque pixels are copied, and only the others blended.
+void Compositor::Paint(pixman_image_t* screen, const Layer& layer)
+{
+    const Window& window = *layer.window;
     const Point origin = window.Origin();
-    if (const Region clip = m_damage & window.area & (window.drawn + origin); !clip.IsEmpty()) {
-        const Image surface = ScreenSized(PIXMAN_a8r8g8b8, window.surface.As<std::uint32_t>());
+    const Image surface = ScreenSized(PIXMAN_a8r8g8b8, window.surface.As<std::uint32_t>());
+    const Region opaque = layer.clip & window.opaque.Moved(origin);
+    for (const auto& [operation, clip] : {std::pair{PIXMAN_OP_SRC, opaque}, {PIXMAN_OP_OVER, layer.clip - opaque}}) {
+        if (clip.IsEmpty())
+            continue;
         pixman_image_set_clip_region32(screen, clip.Native());
-        pixman_image_composite32(PIXMAN_OP_OVER, surface.get(), nullptr, screen, 0, 0, 0, 0, origin.x, origin.y,
+        pixman_image_composite32(operation, surface.get(), nullptr, screen, 0, 0, 0, 0, origin.x, origin.y,
                                  kScreenWidth, kScreenHeight);
     }
-    for (const Window* child : window.children)
-        Paint(screen, *child);
+    pixman_image_set_clip_region32(screen, nullptr);
 }
 
 // A dark disc with a light ring that fades as it goes round.

@@ -19,9 +19,16 @@ public:
     Signal<const Frame&> composed;
 
 private:
+    struct Layer {
+        const Window* window;
+        Region clip; // what of the screen it paints
+    };
+
     void AfterEvent();
     void Compose();
-    void Paint(pixman_image_t* screen, const Window& window) const;
+    std::vector<Layer> LayersToPaint() const;
+    static void CollectLayers(const Window& window, std::vector<Layer>& layers);
+    static void Paint(pixman_image_t* screen, const Layer& layer);
     void PaintWaitCursor();
 
     EventLoop& m_loop;

@@ -16,6 +16,31 @@ void Insert(Window& window, bool inFront)
     siblings.insert(inFront ? std::ranges::find_if(siblings, liesAbove) : siblings.begin(), &window);
 }
 
+// Checked once for each drawing, which is far cheaper than blending it over all that lies beneath at every change.
+// The lanes are independent, so that the compiler can take several pixels in one instruction.
+bool IsOpaque(const SharedMemory& surface, const Rect& rect)
+{
+    constexpr std::uint32_t kOpaque = 0xFF000000;
+    constexpr int kLanes = 8;
+    const std::uint32_t* pixels = surface.As<std::uint32_t>();
+    if (!pixels)
+        return false;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const std::uint32_t* row = pixels + y * kScreenWidth + rect.left;
+        const int width = rect.Width();
+        std::uint32_t lanes[kLanes] = {kOpaque, kOpaque, kOpaque, kOpaque, kOpaque, kOpaque, kOpaque, kOpaque};
+        int x = 0;
+        for (; x + kLanes <= width; x += kLanes)
+            for (int lane = 0; lane < kLanes; ++lane)
+                lanes[lane] &= row[x + lane];
+        for (; x < width; ++x)
+            lanes[0] &= row[x];
+        if (std::ranges::any_of(lanes, [](std::uint32_t all) { return all < kOpaque; }))
+            return false;
+    }
+    return true;
+}
+
 }
 
 Desktop::Desktop(wire::WindowId firstId) : m_nextId(firstId) {}
@@ -181,8 +206,10 @@ void Desktop::ChangeFocus(const Action& change)
 
 void Desktop::MarkDrawn(Window& window, const Rect& rect)
 {
-    window.drawn = window.drawn | (rect & kScreen);
-    damaged(window.area & ((rect & kScreen) + window.Origin()));
+    const Rect drawn = rect & kScreen;
+    window.drawn = window.drawn | drawn;
+    window.opaque = IsOpaque(window.surface, drawn) ? window.opaque | drawn : window.opaque - drawn;
+    damaged(window.area & (drawn + window.Origin()));
 }
 
 void Desktop::Rearrange(Window& window, const Action& change)

@@ -34,7 +34,9 @@ public:
 
     bool Prepare()
     {
-        return Run("PRAGMA quick_check") == Rows{{"ok"}} && Run("PRAGMA synchronous = NORMAL") &&
+        // Every commit reaches the disk before its caller hears of it, so that nothing the device has reported as
+        // stored is lost to a power cut.
+        return Run("PRAGMA quick_check") == Rows{{"ok"}} && Run("PRAGMA synchronous = FULL") &&
                Run("PRAGMA journal_mode = WAL") &&
                Run("CREATE TABLE IF NOT EXISTS keys (path BLOB UNIQUE, parent BLOB, name BLOB)") &&
                Run("CREATE TABLE IF NOT EXISTS data (key BLOB, name BLOB, type BLOB, bytes BLOB, UNIQUE (key, name))");

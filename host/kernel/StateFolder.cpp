@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -31,10 +32,21 @@ std::uint64_t Fingerprint(const fs::path& tree)
     return sum;
 }
 
+// Whatever made them, and whatever the mask of the moment: what lies in the state folder is the owner's alone.
+void Tighten(const fs::path& tree)
+{
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(tree, ignored))
+        if (!entry.is_symlink(ignored) && (entry.symlink_status(ignored).permissions() & kOthers) != fs::perms::none)
+            fs::permissions(entry.path(), kOthers, fs::perm_options::remove, ignored);
+}
+
 void CopyTree(const fs::path& source, const fs::path& target)
 {
     fs::create_directories(target);
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Tighten(target);
 }
 
 }
@@ -46,13 +58,17 @@ StateFolder::StateFolder(const fs::path& folder, fs::path image)
     if (m_path.string().find_first_of(":;") != std::string::npos)
         throw Refusal("the path of the state folder {} must hold neither ':' nor ';'", m_path.string());
     std::error_code ignored;
-    if (fs::create_directories(m_path, ignored))
-        fs::permissions(m_path, fs::perms::owner_all);
+    fs::create_directories(m_path, ignored);
     m_folder = UniqueFd(open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!m_folder || access(m_path.c_str(), W_OK) != 0)
+    struct stat held {};
+    if (!m_folder || fstat(m_folder.Get(), &held) != 0 || access(m_path.c_str(), W_OK) != 0)
         throw Refusal("cannot write to the state folder {}", m_path.string());
+    if (held.st_uid != geteuid())
+        throw Refusal("the state folder {} belongs to another user", m_path.string());
     if (!Lock(m_folder))
         throw Refusal("the state folder {} is in use by another device", m_path.string());
+    fchmod(m_folder.Get(), S_IRWXU);
+    Tighten(m_path);
 }
 
 Bytes StateFolder::Read(const std::string& name) const

@@ -24,6 +24,7 @@ struct Window {
 
     SharedMemory surface;
     Rect drawn;       // no pixel outside it was ever drawn
+    Region opaque;    // within that, pixels known to be opaque, which hide whatever lies beneath them
     Region area;      // on the screen: within its ancestors, and empty while any of them is hidden
     Region uncovered; // the part of that which no other window lies over
 

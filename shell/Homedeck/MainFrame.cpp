@@ -140,6 +140,8 @@ void CMainFrame::LaunchMenuItem(ItemType type)
     }
 }
 
+// A night level that is missing or out of range counts as the brightest here; the settings program shows and applies 3
+// for it. The two differ on purpose; once a level is stored, both use it.
 void CMainFrame::ApplyDayNightBrightness()
 {
     const int level = BacklightSettings::Read(BacklightSettings::kBrightest).Level(DIM_GetStatus());

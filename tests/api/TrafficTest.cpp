@@ -62,6 +62,8 @@ TEST_F(Traffic, NegotiatesDeliversGroupsAndStartsAfreshAfterPowerOrSleep)
     Begin("COM2=ok");
     device.Advance(500);
     EXPECT_EQ(device.Get("COM2-baud"), "4800");
+    EXPECT_EQ(device.Get("COM2-dtr") + device.Get("COM2-rts"), "00");
+    EXPECT_EQ(device.Get("COM2-timeouts"), "0 0 0 0 0");
     device.Advance(3000);
     EXPECT_EQ(device.Get("COM2-baud"), "9600");
     EXPECT_THAT(device.Get("COM2-sent"),

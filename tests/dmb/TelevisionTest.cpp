@@ -86,6 +86,8 @@ TEST_F(Television, GivesTheModuleThreeSecondsAndThenShowsItsMovingPicture)
     device.Advance(201);
     ExpectPicture(kFull, 2);
     EXPECT_EQ(device.Get("COM4-baud"), "115200");
+    EXPECT_EQ(device.Get("COM4-dtr") + device.Get("COM4-rts"), "00");
+    EXPECT_EQ(device.Get("COM4-timeouts"), "1000 0 100 0 1000");
     EXPECT_EQ(device.Get("video-field"), "720x260");
     EXPECT_EQ(device.Get("video-picture"), "640x251 to 480x272, VBI 13");
     const Screen earlier = device.Look();

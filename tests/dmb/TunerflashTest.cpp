@@ -66,6 +66,9 @@ TEST_F(Tunerflash, WritesTheImageShowingHowFarItIsAndCannotBeDisturbed)
     Begin();
     device.Advance(3400);
     EXPECT_TRUE(device.Shows("DMB DATA 전송중..."));
+    EXPECT_EQ(device.Get("COM4-dtr") + device.Get("COM4-rts"), "11");
+    EXPECT_EQ(device.Get("COM4-timeouts"), "10 1 100 2 200");
+    EXPECT_EQ(device.Get("COM4-queues"), "2048 2048");
     EXPECT_NEAR(Filled(kSendingBar), 0.5, 0.03);
     device.Ctl({"sd", "eject"});
     device.Tap(kExit);
@@ -173,6 +176,7 @@ TEST_F(Tunerflash, ItsImageArrivesIntactAtAnIndependentXmodemReceiver)
     Begin();
     EXPECT_EQ(peer.Read(6), (Bytes{0xF7, 0x00, 0x01, 0x11, 0x71, 0x7A}));
     peer.Write(Bytes{0xFF, 0x00, 0x02, 0x00, 0x01});
+    EXPECT_EQ(device.Get("COM4-dtr"), "1") << "raised on a terminal without modem lines";
 
     const Bytes received = peer.ReceiveImage([&] { device.Advance(10); });
     image.resize((image.size() + 127) / 128 * 128);

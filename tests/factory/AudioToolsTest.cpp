@@ -46,6 +46,19 @@ TEST_F(SoundTool, SetsTheVolumeWithAPause)
     EXPECT_TRUE(device.Shows("100%"));
 }
 
+TEST_F(SoundTool, LeavesTheFullLevelBehindHoweverItEnds)
+{
+    for (const bool byButton : {true, false}) {
+        device.Start("Sound");
+        device.Key("LEFT", 3);
+        device.Advance(600);
+        EXPECT_EQ(device.Get("volume"), "8");
+        byButton ? device.Tap(240, 235) : device.Key("ESCAPE");
+        EXPECT_FALSE(device.Runs("Sound"));
+        EXPECT_EQ(device.Get("volume"), "10");
+    }
+}
+
 class Jigcheck : public Tool {
 protected:
     static constexpr Rect kLineOut = Units(135, 54, 128, 17);
@@ -110,6 +123,21 @@ TEST_F(Jigcheck, ShowsTheCarsLinesAndDrivesMuteAndVolume)
     EXPECT_EQ(device.Get("volume"), "10") << "the slider alone sets nothing";
     device.Tap(Units(139, 114, 57, 28));
     EXPECT_EQ(device.Get("volume"), "2");
+}
+
+TEST_F(Jigcheck, GivesTheMuteLineAndTheVolumeBackHoweverItEnds)
+{
+    for (const bool byExit : {true, false}) {
+        if (!device.Runs("Jigcheck"))
+            device.Start("Jigcheck");
+        device.Tap(Units(135, 7, 128, 28));
+        device.Tap(Units(139, 114, 57, 28));
+        EXPECT_EQ(device.Get("mute") + device.Get("volume"), "14");
+        byExit ? device.Tap(kExit) : device.Post("", WM_CLOSE); // its frame has no caption
+        device.Advance(100);
+        EXPECT_FALSE(device.Runs("Jigcheck"));
+        EXPECT_EQ(device.Get("mute") + device.Get("volume"), "010") << byExit;
+    }
 }
 
 class Beamcheck : public Tool {

@@ -52,8 +52,11 @@ TEST_F(Lcd, StepsTheBacklightBetweenThreeAndTen)
     }
     EXPECT_EQ(bar(), 0);
     device.Key("RIGHT");
-    device.Key("RETURN", 9);
-    EXPECT_EQ(device.Get("backlight"), "10");
+    device.Key("RETURN", 5);
+    EXPECT_EQ(device.Get("backlight"), "8");
+    device.Tap(Units(135, 132, 75, 18));
+    EXPECT_FALSE(device.Runs("LCD"));
+    EXPECT_EQ(device.Get("backlight"), "10") << "the level that it found";
 }
 
 class Touchcheck : public Tool {

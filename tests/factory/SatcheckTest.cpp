@@ -39,6 +39,8 @@ TEST_F(Satcheck, WakesTheReceiverAndFollowsItToAFix)
     device.Advance(10'000);
     EXPECT_EQ(device.Get("COM1-sent"), Hex(kWakeUp));
     EXPECT_EQ(device.Get("COM1-baud"), "9600");
+    EXPECT_EQ(device.Get("COM1-dtr") + device.Get("COM1-rts"), "00");
+    EXPECT_EQ(device.Get("COM1-timeouts"), "4294967295 4294967295 5000 0 5000");
     EXPECT_TRUE(device.Shows("00.00.00", kLatitude, RGB(0, 255, 0)));
     EXPECT_EQ(device.Look().Count(kBlue, kChart), 0);
     const Screen before = device.Look();
@@ -159,6 +161,9 @@ TEST_F(Satcheck, WakesTheReceiverAgainAfterSilenceOrUnplugging)
     device.Set("COM1-noise", 1);
     device.Advance(10'000);
     EXPECT_TRUE(device.Shows("59.19.45", kLatitude));
+
+    device.Tap(kExit);
+    EXPECT_EQ(device.Get("COM1-timeouts"), "0 0 0 0 0") << "the port's own, not those of a later opening";
 }
 
 TEST_F(Satcheck, ListsTheLatestSentencesOnRequest)

@@ -20,6 +20,8 @@ TEST_F(Tmcprobe, StepsRoundTheBand)
     device.Start("Tmcprobe", "0");
     EXPECT_TRUE(device.Shows("TMC Test (COM3)"));
     EXPECT_EQ(device.Get("COM3-baud"), "38400");
+    EXPECT_EQ(device.Get("COM3-dtr") + device.Get("COM3-rts"), "00");
+    EXPECT_EQ(device.Get("COM3-timeouts"), "4294967295 0 0 0 0");
     const struct {
         Rect button;
         const char *sent, *shown;

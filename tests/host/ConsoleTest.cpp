@@ -1,4 +1,5 @@
 #include "base/UniqueFd.h"
+#include "host/console/ControlClient.h"
 #include "tests/support/Device.h"
 
 #include <csignal>
@@ -6,6 +7,7 @@
 #include <fmt/core.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,9 +52,38 @@ TEST(Console, RefusesWhatItCannotDoInOneLine)
                                             {"set volume 3", "reading"},
                                             {"post Nobody 1 0 0", "no window"},
                                             {"start /bin/sh", "cannot start"},
+                                            {"flash lend", "start-up lock is on"},
                                             {"screenshot /no/such/a.png", "cannot write"}})
         ExpectOneLineRefusal(ctl + command, reason);
     EXPECT_EQ(fs::status(device.State() / "control").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Only root can be someone else. The socket then lets the other in, so that the device itself must refuse.
+TEST(Console, AnswersNoOtherUser)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can become another user";
+    Device device;
+    device.BootBare();
+    for (const fs::path& folder : {device.State().parent_path(), device.State()})
+        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(device.State() / "control", fs::perms::others_all, fs::perm_options::add);
+    const pid_t other = fork();
+    if (other == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0)
+            _exit(3);
+        try {
+            Control(device.State(), {"ps"});
+            _exit(1);
+        } catch (const std::exception& error) {
+            _exit(std::string_view(error.what()) == "the device admits its owner only" ? 0 : 2);
+        }
+    }
+    int status = -1;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_NO_THROW(device.Ctl({"ps"}));
 }
 
 TEST(Console, WithoutADisplayItNamesTheWayOut)
@@ -101,6 +132,24 @@ TEST(State, ANewBuildRefreshesTheSystemsFilesAndKeepsTheOwners)
     EXPECT_THAT(ReadText(device.System() / "info.txt"), HasSubstr("Korvel"));
     EXPECT_EQ(ReadText(device.System() / "MP3.cfg"), "the owner's");
     EXPECT_FALSE(fs::exists(device.State() / "windows/left-over"));
+}
+
+TEST(State, IsTheOwnersAloneWhateverTheMaskOrTheFolderWere)
+{
+    Device device;
+    fs::permissions(device.State(), fs::perms::all);
+    fs::permissions(device.System() / "info.txt", fs::perms::all);
+    const mode_t mask = umask(0);
+    device.Boot();
+    umask(mask);
+    ASSERT_TRUE(fs::exists(device.State() / "windows/korvel_api.dll"));
+    EXPECT_EQ(fs::status(device.State()).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::recursive_directory_iterator(device.State())) {
+        if (!entry.is_symlink()) {
+            EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+                << entry.path();
+        }
+    }
 }
 
 // A real X server, with real mouse and key events. It says on a pipe which display it has become.

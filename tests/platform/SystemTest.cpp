@@ -1,7 +1,10 @@
+#include "base/UniqueFd.h"
 #include "tests/support/Device.h"
 
 #include <cmath>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tests {
 namespace {
@@ -64,6 +67,22 @@ TEST_F(Platform, SerialReadsKeepTheirTimeOuts)
     device.Advance(1000);
     device.Set("COM4-inject", "01 02 03");
     ExpectGoodEnd();
+}
+
+TEST(PlatformOnATerminal, AWriteWaitsForRoomUntilItsTimeOut)
+{
+    const UniqueFd far(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(far && unlockpt(far.Get()) == 0);
+    Device device;
+    device.BootBare({"--serial", std::string("COM4=") + ptsname(far.Get())});
+    EXPECT_TRUE(device.PassesChecks("PlatformChecks", "serial-writes"));
+
+    std::string arrived;
+    char buffer[4096];
+    for (ssize_t count; (count = read(far.Get(), buffer, sizeof buffer)) > 0;)
+        arrived.append(buffer, static_cast<std::size_t>(count));
+    EXPECT_GT(arrived.size(), 4096U);
+    EXPECT_EQ(arrived.find_first_not_of('\x55'), std::string::npos);
 }
 
 TEST_F(Platform, TheClockThatWasSetSurvivesAPowerCut)

@@ -126,6 +126,24 @@ void SerialTimeOuts()
     CHECK(read({MAXDWORD, MAXDWORD, 500}, 4, 0) == 500);
 }
 
+// On a terminal whose far end takes nothing: the output queue fills, and a write then waits for its time-out.
+// A purge makes room again.
+void SerialWrites()
+{
+    CSerialPort port(u"COM4:");
+    CHECK(port.SetupComm(4096, 4096) && port.SetCommTimeouts({.WriteTotalTimeoutConstant = 500}));
+    CHECK(port.EscapeCommFunction(SETDTR) && port.EscapeCommFunction(SETRTS));
+    const Bytes chunk(1024, 0x55);
+    int writes = 0;
+    DWORD last = 0;
+    for (bool written = true; written && writes < 10'000; ++writes)
+        last = MillisecondsFor([&] { written = port.Write(chunk); });
+    CHECK(writes > 4 && writes < 10'000);
+    CHECK(last == 500);
+    port.PurgeComm();
+    CHECK(MillisecondsFor([&] { CHECK(port.Write(chunk)); }) == 0);
+}
+
 void Clock()
 {
     SetLocalTime({2027, 12, 31, 23, 59, 30});
@@ -168,6 +186,7 @@ int WinMain(const CString& commandLine)
                         {u"threads", Threads},
                         {u"processes", Processes},
                         {u"serial", SerialTimeOuts},
+                        {u"serial-writes", SerialWrites},
                         {u"clock", Clock},
                         {u"clock-after-power-cut", ClockAfterPowerCut},
                         {u"suspension", Suspension},

@@ -41,9 +41,10 @@ private:
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output, STDOUT_FILENO);
-    // A sanitizer's report must show as a crash.
-    for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+    // A sanitizer's report must show as a crash. A library that a test preloads comes before the sanitizer's.
+    for (const char* options : {"UBSAN_OPTIONS", "TSAN_OPTIONS"})
         setenv(options, "abort_on_error=1:halt_on_error=1", 0);
+    setenv("ASAN_OPTIONS", "abort_on_error=1:halt_on_error=1:verify_asan_link_order=0", 0);
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());

@@ -10,6 +10,7 @@ constexpr DWORD kStartBaud = 4800;
 constexpr DWORD kWorkingBaud = 9600;
 constexpr BYTE kWordBits = 9;
 constexpr DWORD kRepeatAfter = 10'000;
+constexpr DWORD kLongestWord = 30'000;
 
 }
 
@@ -46,6 +47,11 @@ bool CTmcPort::Open()
     const std::lock_guard guard(m_wire);
     if (!(m_port = CSerialPort(u"COM2:")))
         return false;
+    // Each read waits for all that it asks for.
+    if (!m_port.SetCommTimeouts({}) || !m_port.GetCommState()) {
+        m_port = {};
+        return false;
+    }
     Sleep(100);
     if (!ResetProtocol())
         m_port = {};
@@ -68,7 +74,14 @@ void CTmcPort::ChangeBaudRate(DWORD baud)
 bool CTmcPort::SetBaudRate(DWORD baud)
 {
     const std::lock_guard guard(m_wire);
-    return m_port.SetCommState(baud, kWordBits);
+    auto state = m_port.GetCommState();
+    if (!state)
+        return false;
+    state->BaudRate = baud;
+    state->ByteSize = kWordBits;
+    state->fDtrControl = DTR_CONTROL_DISABLE;
+    state->fRtsControl = RTS_CONTROL_DISABLE;
+    return m_port.SetCommState(*state);
 }
 
 bool CTmcPort::Send(const TmcWords& command)
@@ -93,20 +106,34 @@ void CTmcPort::WriteWord(WORD word)
 void CTmcPort::Tmc_ReadProc()
 {
     DebugPrint("TMC : READ Proc...\r\n");
-    m_port.SetCommTimeouts({.ReadTotalTimeoutConstant = 30'000});
     CTmcFramer framer;
     while (m_port.WaitCommEvent()) {
-        const auto bytes = m_port.Read(sizeof(WORD));
-        if (!bytes || bytes->size() != sizeof(WORD))
+        const auto word = ReadWord();
+        if (!word)
             continue;
-        const auto word = ReadAt<WORD>(*bytes);
-        const auto [echo, frame] = framer.Take(word, m_bBaudChanged);
+        const auto [echo, frame] = framer.Take(*word, m_bBaudChanged);
         if (echo)
-            WriteWord(word);
+            WriteWord(*word);
         Act(frame);
-        if (word == kTmcFrameEnd)
+        if (*word == kTmcFrameEnd)
             m_bFrameEnded = true;
     }
+}
+
+// Both bytes of a word, unless 30 s pass first.
+std::optional<WORD> CTmcPort::ReadWord() const
+{
+    Bytes word;
+    for (const DWORD start = GetTickCount(); word.size() < sizeof(WORD);) {
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= kLongestWord || !m_port.WaitCommEvent(kLongestWord - waited))
+            return std::nullopt;
+        const auto byte = m_port.Read(1);
+        if (!byte)
+            return std::nullopt;
+        word.insert(word.end(), byte->begin(), byte->end());
+    }
+    return ReadAt<WORD>(word);
 }
 
 void CTmcPort::Act(const TmcFrame& frame)

@@ -24,6 +24,7 @@ private:
     bool Open();
     bool SetBaudRate(DWORD baud);
     void WriteWord(WORD word);
+    std::optional<WORD> ReadWord() const;
     void Act(const TmcFrame& frame);
     void RunState();
 

@@ -73,9 +73,10 @@ std::vector<Bytes> Conversations()
         Conversation({OpenKey{u"HKLM\\nls", true}, QueryValue{u"HKLM\\Init", u"Runs"}, ListSubkeys{u"HKLM"},
                       SetLocalTime{1}, GetTime{}, OpenVolume{1}, StartProcess{u"\\Windows\\a.exe", {}}, EndThread{}}),
         Conversation({MapRegisters{0xAB090000, 1536}, WriteRegister{0xAB060020, 0x0F0F0800, ~0U},
-                      WriteRegister{0xAB06001C, 0xE000, 0xE000}, OpenDevice{u"COM2:"}, ConfigurePort{1, 9600, 9},
-                      WritePort{1, {0x74, 1, 1, 0, 0xE1, 0, 1, 0, 0x4F, 1}}, ReadPort{1, 2, 10, 5},
-                      OpenDevice{u"bkl1:"}, ControlDevice{2, 0x220004, {5, 0, 0, 0}}}),
+                      WriteRegister{0xAB06001C, 0xE000, 0xE000}, OpenDevice{u"COM2:"}, GetPortSettings{1},
+                      ConfigurePort{1, {.baud = 9600, .dataBits = 9}},
+                      WritePort{1, {0x74, 1, 1, 0, 0xE1, 0, 1, 0, 0x4F, 1}}, ReadPort{1, 2}, OpenDevice{u"bkl1:"},
+                      ControlDevice{2, 0x220004, {5, 0, 0, 0}}}),
         Conversation({OpenSound{100, true}, ControlSound{1, true, 0.5F}, WaitSound{1, 0, 10}, FlushSound{1}}),
     };
 }
