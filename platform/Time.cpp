@@ -1,6 +1,8 @@
 #include "platform/Time.h"
 
+#include "base/SharedMemory.h"
 #include "platform/internal/Link.h"
+#include "protocol/Memory.h"
 
 namespace {
 
@@ -27,9 +29,25 @@ SYSTEMTIME FromEpoch(milliseconds since)
 
 }
 
+// Read so often, by players above all, that a call each time would cost more than everything else they do.
 DWORD GetTickCount()
 {
-    return static_cast<DWORD>(hostlink::Call(wire::GetTime{}).ticks);
+    static const SharedMemory memory = [] {
+        UniqueFd page;
+        hostlink::Call(wire::OpenClockPage{}, &page);
+        return SharedMemory(page, sizeof(wire::ClockPage), SharedMemory::Access::Read);
+    }();
+    const wire::ClockPage& page = *memory.As<wire::ClockPage>();
+    for (;;) {
+        const std::uint32_t sequence = page.sequence;
+        const std::int64_t ticks = page.ticks;
+        const std::int64_t since = page.since;
+        if (sequence % 2 != 0 || page.sequence != sequence)
+            continue;
+        const auto passed =
+            since < 0 ? nanoseconds::zero() : steady_clock::now().time_since_epoch() - nanoseconds(since);
+        return static_cast<DWORD>(floor<milliseconds>(microseconds(ticks) + passed).count());
+    }
 }
 
 SYSTEMTIME operator+(const SYSTEMTIME& time, milliseconds shift)

@@ -20,6 +20,15 @@ struct StoragePage {
     std::atomic<bool> flashFull;
 };
 
+// The tick count, so that a program can read it without a call: the microseconds since the boot at the
+// steady-clock instant `since` (nanoseconds; -1 while the clock stands, or moves only by steps). The host writes it
+// while `sequence` is odd.
+struct ClockPage {
+    std::atomic<std::uint32_t> sequence;
+    std::atomic<std::int64_t> ticks;
+    std::atomic<std::int64_t> since;
+};
+
 // The register blocks, each at its address less kBusStart. Programs read here and write through the host.
 inline constexpr std::uint32_t kBusStart = hw::kLcdBlock.address; // the lowest
 inline constexpr std::uint32_t kBusBytes = 0x06000000;

@@ -16,7 +16,7 @@ namespace wire {
 using AnyRequest = std::variant<
     Sleep, StartThread, StopThread, EndThread, Wait, CloseHandle, OpenEvent, SignalEvent, SetEventData,
     StartProcess, ListProcesses, TerminateProcess, GetProcessEnd, OpenPowerQueue, ReadQueue,
-    GetTime, SetLocalTime, GetTimeZone, SetTimeZone, GetFreeMemory, Reboot, EndStartLock, DebugText,
+    GetTime, OpenClockPage, SetLocalTime, GetTimeZone, SetTimeZone, GetFreeMemory, Reboot, EndStartLock, DebugText,
     OpenStoragePage, OpenVolume, OpenKey, QueryValue, SetValue, ListSubkeys, FlushRegistry,
 
     CreateWindow, DestroyWindow, MoveWindow, StackWindow, ShowWindow, EnableWindow, ShapeWindow,

@@ -106,6 +106,10 @@ struct GetTime {
     using Reply = Time;
 };
 
+struct OpenClockPage { // with its memory
+    using Reply = Done;
+};
+
 struct SetLocalTime {
     using Reply = Done;
     std::int64_t local;

@@ -23,15 +23,18 @@ void Clock::SetRunning(bool running)
     m_wakeUp.reset();
     m_wakeUpAt = Duration::max();
     PlanWakeUp();
+    moved();
 }
 
 bool Clock::StepTowards(Duration limit)
 {
     if (m_agenda.empty() || m_agenda.begin()->first > limit) {
         m_counted = limit;
+        moved();
         return false;
     }
     m_counted = m_agenda.begin()->first;
+    moved();
     m_agenda.begin()->second->Ring();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/kernel/EventLoop.h"
+#include "host/kernel/Signal.h"
 
 #include <map>
 #include <optional>
@@ -24,6 +25,11 @@ public:
     bool IsManual() const { return m_kind == Kind::Manual; }
     Duration Now() const;
     void SetRunning(bool running);
+
+    // Now() is the time counted until then, and from then on the machine's time as it passes, while it runs.
+    Duration Counted() const { return m_counted; }
+    std::optional<std::chrono::steady_clock::time_point> RunningSince() const { return m_runningSince; }
+    Signal<> moved; // other than by passing
 
     // Moves a manual clock to its next alarm and rings it. False, and at the limit, when none lies before that.
     bool StepTowards(Duration limit);

@@ -24,6 +24,10 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
     scheduler.Serve<wire::GetTime>([this](Thread&, const auto&) {
         return wire::Time{floor<Milliseconds>(m_clock.Now() - m_bootedAt).count(), Local().count()};
     });
+    scheduler.Serve<wire::OpenClockPage>(
+        [this](Thread& thread, const auto&) { thread.Attach(m_pageMemory.Duplicate()); });
+    clock.moved.Listen([this] { PublishTicks(); });
+    PublishTicks();
     scheduler.Serve<wire::SetLocalTime>(
         [this](Thread&, const auto& request) { SetLocal(Milliseconds(request.local)); });
     scheduler.Serve<wire::GetTimeZone>([this](Thread&, const auto&) {
@@ -37,6 +41,22 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
         m_registry.Set(kTimeKey, u"StandardName", {Registry::kText, ToWideBytes(request.zone.standardName)});
         m_registry.SetNumber(kTimeKey, u"Daylight", request.zone.daylight);
     });
+}
+
+void WallClock::RestartTicks()
+{
+    m_bootedAt = m_clock.Now();
+    PublishTicks();
+}
+
+void WallClock::PublishTicks()
+{
+    const auto since = m_clock.RunningSince();
+    wire::ClockPage& page = Page();
+    ++page.sequence;
+    page.ticks = (m_clock.Counted() - m_bootedAt).count();
+    page.since = since ? duration_cast<nanoseconds>(since->time_since_epoch()).count() : -1;
+    ++page.sequence;
 }
 
 void WallClock::SetLocal(Milliseconds local)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/SharedMemory.h"
 #include "host/kernel/Registry.h"
 #include "host/kernel/Scheduler.h"
+#include "protocol/Memory.h"
 
 namespace host {
 
@@ -14,19 +16,23 @@ public:
     Milliseconds Local() const { return Unadjusted() + m_offset; }
     void SetLocal(Milliseconds local);
 
-    void RestartTicks() { m_bootedAt = m_clock.Now(); }
+    void RestartTicks();
 
     // Time that passes on a manual clock while the device is suspended.
     void Skip(Milliseconds time) { m_skipped += time; }
 
 private:
     Milliseconds Unadjusted() const;
+    void PublishTicks();
+    wire::ClockPage& Page() const { return *m_page.As<wire::ClockPage>(); }
 
     Clock& m_clock;
     Registry& m_registry;
     Duration m_bootedAt{};
     Milliseconds m_offset{};
     Milliseconds m_skipped{};
+    UniqueFd m_pageMemory = SharedMemory::Create("clock", sizeof(wire::ClockPage));
+    SharedMemory m_page{m_pageMemory, sizeof(wire::ClockPage)};
 };
 
 }

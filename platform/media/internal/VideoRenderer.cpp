@@ -14,6 +14,10 @@ constexpr REFERENCE_TIME kLongestStill = 500ms;
 
 constexpr REFERENCE_TIME kLongestWait = 1s;
 
+// Asking where the sound is costs a call, and it moves with the clock unless the sound falters, so the picture
+// follows it only this often.
+constexpr DWORD kFollowSoundEvery = 200; // milliseconds
+
 }
 
 VideoRenderer::VideoRenderer(std::unique_ptr<Decoder> decoder, EventQueue& events, CWnd& owner,
@@ -26,12 +30,14 @@ VideoRenderer::VideoRenderer(std::unique_ptr<Decoder> decoder, EventQueue& event
 void VideoRenderer::Cue(REFERENCE_TIME position)
 {
     m_clock.Set(position);
+    m_soundFollowed = std::nullopt;
     m_thread = CWinThread([this, position] { Stream(position); });
 }
 
 void VideoRenderer::SetRunning(bool running)
 {
     m_clock.SetRunning(running);
+    m_soundFollowed = std::nullopt;
     m_runChanged.SetEvent();
 }
 
@@ -80,8 +86,7 @@ bool VideoRenderer::WaitUntil(REFERENCE_TIME time)
             WaitForSingleObject(m_runChanged);
             continue;
         }
-        if (m_sound && !m_sound->HasEnded())
-            m_clock.Set(m_sound->Position());
+        FollowSound();
         const REFERENCE_TIME left = time - m_clock.Now();
         if (left <= 0s)
             return true;
@@ -90,6 +95,16 @@ bool VideoRenderer::WaitUntil(REFERENCE_TIME time)
             break;
     }
     return !CWinThread::StopRequested();
+}
+
+void VideoRenderer::FollowSound()
+{
+    const DWORD now = GetTickCount();
+    const auto followed = m_soundFollowed.load();
+    if (!m_sound || m_sound->HasEnded() || (followed && now - *followed < kFollowSoundEvery))
+        return;
+    m_clock.Set(m_sound->Position());
+    m_soundFollowed = now;
 }
 
 void VideoRenderer::Show(const CRect& place)

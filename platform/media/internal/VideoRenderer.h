@@ -24,6 +24,7 @@ private:
     void Stream(REFERENCE_TIME from);
     REFERENCE_TIME TimeOf(const AVFrame& frame, REFERENCE_TIME previous) const;
     bool WaitUntil(REFERENCE_TIME time);
+    void FollowSound();
     void Show(const CRect& place);
 
     std::unique_ptr<Decoder> m_decoder;
@@ -33,6 +34,7 @@ private:
     Scaler m_scaler;
     CRect m_place;
     StreamClock m_clock;
+    std::atomic<std::optional<DWORD>> m_soundFollowed; // the tick count; none when it must follow at once
     CEvent m_runChanged;
     CWinThread m_thread;
 };
