@@ -134,6 +134,12 @@ TEST(Pictures, BadAndHugeFilesGetANotice)
     constexpr std::size_t kNeeded = 16 * 48 + 262144;
     EXPECT_EQ(FullScreen(jpeg, Type::Jpeg, Rotation::No, kNeeded).notice, Notice::None);
     EXPECT_EQ(FullScreen(jpeg, Type::Jpeg, Rotation::No, kNeeded - 1).notice, Notice::TooLarge);
+
+    // Until its last scan a progressive file holds all its coefficients, here two bytes for each of the 16x16
+    // samples of grey.
+    const Bytes progressive = art::EncodeJpeg({16, 16}, Bytes(256, 0x80), {}, true);
+    EXPECT_EQ(FullScreen(progressive, Type::Jpeg, Rotation::No, kNeeded + 512).notice, Notice::None);
+    EXPECT_EQ(FullScreen(progressive, Type::Jpeg, Rotation::No, kNeeded + 511).notice, Notice::TooLarge);
 }
 
 }
