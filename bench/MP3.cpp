@@ -51,9 +51,19 @@ void Require(const testing::AssertionResult& shown)
 struct ScanTimes {
     double player = 1e9;
     double bareLoop = 1e9;
+    double playerCpu = 1e9; // all the device's processes
+    double bareLoopCpu = 1e9;
 };
 
-// The bare loop reads the tags on a thread of its own while the player scans, so both meet the same load.
+double ThreadCpuSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// The bare loop reads the tags on a thread of its own while the player scans, so both meet the same load. The
+// processor time holds better than the real time on a busy machine.
 ScanTimes TimeScan(int tracks)
 {
     Device device;
@@ -63,11 +73,19 @@ ScanTimes TimeScan(int tracks)
     for (int run = 0; run < 5; ++run) {
         device.Start("MP3");
         device.Advance(299);
-        double bareLoop = 0;
-        std::thread beside([&] { bareLoop = SecondsFor([&] { ReadAllTags(device.Card()); }); });
+        const std::vector<int> processes = AllProcessIds(device);
+        double bareLoop = 0, bareLoopCpu = 0;
+        std::thread beside([&] {
+            const double before = ThreadCpuSeconds();
+            bareLoop = SecondsFor([&] { ReadAllTags(device.Card()); });
+            bareLoopCpu = ThreadCpuSeconds() - before;
+        });
+        const double cpuBefore = CpuSeconds(processes);
         best.player = std::min(best.player, SecondsFor([&] { device.Advance(101); }));
+        best.playerCpu = std::min(best.playerCpu, CpuSeconds(processes) - cpuBefore);
         beside.join();
         best.bareLoop = std::min(best.bareLoop, bareLoop);
+        best.bareLoopCpu = std::min(best.bareLoopCpu, bareLoopCpu);
         Require(device.Shows(fmt::format("1 / {}", tracks)));
         device.Key("F1");
     }
@@ -77,11 +95,12 @@ ScanTimes TimeScan(int tracks)
 FIGURES(Scan)
 {
     const ScanTimes small = TimeScan(10'000);
-    Report({"10,000 tracks to All Tracks", small.player, "s", "beside it, only reading the tags", small.bareLoop, 1.3});
+    Report({"10,000 tracks to All Tracks", small.player, "s", "beside it, reading the tags", small.bareLoop, 1.3});
+    Report({"  the processor time of that", small.playerCpu, "s", "the tag reading's", small.bareLoopCpu, 1.3});
     const ScanTimes large = TimeScan(100'000);
     // As times of the loop beside them, so that a change in the machine's load between the two does not count.
-    Report({"100,000 tracks, times the loop beside", large.player / large.bareLoop, "", "10,000 tracks, times theirs",
-            small.player / small.bareLoop, 1.2});
+    Report({"100,000 tracks, times the loop beside", large.playerCpu / large.bareLoopCpu, "",
+            "10,000 tracks, times theirs", small.playerCpu / small.bareLoopCpu, 1.2});
 }
 
 // The longest stretch of silence, in milliseconds.

@@ -2,7 +2,7 @@
 
 #include "platform/Types.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace mp3 {
 
@@ -22,8 +22,20 @@ public:
     std::vector<const NameEntry*> InOrder() const;
 
 private:
-    std::vector<NameEntry> m_entries; // by id
-    std::map<std::pair<int, CString>, int> m_ids;
+    struct Key {
+        int parent;
+        CString name;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            return std::hash<CString>()(key.name) ^ static_cast<std::size_t>(key.parent) * 0x9E3779B97F4A7C15;
+        }
+    };
+
+    std::vector<NameEntry> m_entries;            // by id
+    std::unordered_map<Key, int, KeyHash> m_ids; // a scan looks up three names for each track
 };
 
 }

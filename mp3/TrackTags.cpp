@@ -28,17 +28,20 @@ const id3_ucs4_t* FindText(const id3_tag* tag, const char* frameId)
     return field ? id3_field_getstrings(field, 0) : nullptr;
 }
 
-// What a tag's header or footer claims, 0 where there is none. libid3tag looks in these three places.
+// What a tag's header or footer claims, 0 where there is none. libid3tag looks in these three places: at the start,
+// and at the end both before and after an old tag. The end is read in one piece, as each read is a call.
 std::uint64_t LargestClaim(const ByteSource& file)
 {
-    std::uint64_t largest = 0;
-    for (const std::uint64_t fromEnd : {kHeaderSize, kHeaderSize + kOldTagSize}) {
-        for (const std::uint64_t offset : {std::uint64_t{0}, file.Size() - std::min(file.Size(), fromEnd)}) {
-            const Bytes header = file.Read(offset, kHeaderSize);
-            if (header.size() == kHeaderSize)
-                largest = std::max<std::uint64_t>(largest, std::abs(id3_tag_query(header.data(), header.size())));
-        }
-    }
+    const auto claim = [](ByteView header) -> std::uint64_t {
+        return header.size() == kHeaderSize ? std::abs(id3_tag_query(header.data(), header.size())) : 0;
+    };
+    const std::uint64_t tailSize = std::min<std::uint64_t>(file.Size(), kHeaderSize + kOldTagSize);
+    const Bytes head = file.Read(0, kHeaderSize);
+    const Bytes tail = file.Read(file.Size() - tailSize, tailSize);
+    std::uint64_t largest = claim(head);
+    for (const std::size_t fromEnd : {kHeaderSize, kHeaderSize + kOldTagSize})
+        if (tail.size() >= fromEnd) // a shorter file has only the header at its start
+            largest = std::max(largest, claim(ByteView(tail).subspan(tail.size() - fromEnd, kHeaderSize)));
     return largest;
 }
 
