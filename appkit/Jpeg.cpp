@@ -12,6 +12,13 @@ namespace {
 // A file of endless tiny scans would otherwise keep the decoder busy for hours.
 constexpr int kMostScans = 200;
 
+// libjpeg searches byte by byte for a marker, so garbage after one would be read to the end of the file, were it
+// 4 GB. What it reads is bounded instead: before the picture is known, by far more than the tables of a real file
+// take (their other segments are skipped, not read); after, by that again and what its coded samples can take, with
+// stuffed bytes and refining scans. What lies beyond ends the file, as a file cut short does.
+constexpr std::uint64_t kMostHeaderBytes = 16 << 20;
+constexpr std::uint64_t kMostBytesPerSample = 8;
+
 // Hands libjpeg the file a piece at a time.
 class Reader {
 public:
@@ -26,6 +33,14 @@ public:
 
     jpeg_source_mgr* Manager() { return &m_manager; }
 
+    void AllowFor(const jpeg_decompress_struct& info)
+    {
+        std::uint64_t samples = 0;
+        for (const jpeg_component_info& component : std::span(info.comp_info, info.num_components))
+            samples += std::uint64_t{component.width_in_blocks} * component.height_in_blocks * DCTSIZE2;
+        m_budget = m_read + kMostHeaderBytes + samples * kMostBytesPerSample;
+    }
+
 private:
     static Reader& Of(j_decompress_ptr info) { return *reinterpret_cast<Reader*>(info->src); }
 
@@ -34,8 +49,10 @@ private:
     {
         constexpr std::array<JOCTET, 2> kEndOfImage{0xFF, JPEG_EOI};
         Reader& reader = Of(info);
-        std::size_t count = reader.m_file.ReadAt(reader.m_offset, reader.m_buffer);
+        const auto allowed = std::min<std::uint64_t>(reader.m_buffer.size(), reader.m_budget - reader.m_read);
+        std::size_t count = reader.m_file.ReadAt(reader.m_offset, std::span(reader.m_buffer).first(allowed));
         reader.m_offset += count;
+        reader.m_read += count;
         if (count == 0) {
             std::ranges::copy(kEndOfImage, reader.m_buffer.begin());
             count = kEndOfImage.size();
@@ -63,6 +80,8 @@ private:
     jpeg_source_mgr m_manager{}; // first, so that libjpeg's pointer to it is one to the reader
     const ByteSource& m_file;
     std::uint64_t m_offset = 0;
+    std::uint64_t m_read = 0;
+    std::uint64_t m_budget = kMostHeaderBytes;
     std::array<JOCTET, 64 << 10> m_buffer{};
 };
 
@@ -97,6 +116,7 @@ public:
         return Try([this] {
             info.src = m_reader.Manager();
             jpeg_read_header(&info, TRUE);
+            m_reader.AllowFor(info);
         });
     }
 

@@ -108,6 +108,53 @@ TEST(Pictures, ProgressiveFilesShowAsTheirPlainForms)
     }
 }
 
+// The first bytes of a picture, and then nothing up to 4 GB, as a file that was never finished leaves it. The
+// nothing is not stored, and what is read of it is counted.
+class NothingAfter final : public ByteSource {
+public:
+    explicit NothingAfter(ByteView start) : m_start(start) {}
+
+    std::uint64_t Size() const override { return std::uint64_t{4} << 30; }
+
+    std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const override
+    {
+        const std::size_t count = std::min<std::uint64_t>(buffer.size(), Size() - std::min(offset, Size()));
+        std::ranges::fill(buffer.first(count), 0);
+        if (offset < m_start.size())
+            std::copy_n(m_start.begin() + static_cast<std::ptrdiff_t>(offset),
+                        std::min<std::uint64_t>(count, m_start.size() - offset), buffer.begin());
+        read += count;
+        return count;
+    }
+
+    mutable std::uint64_t read = 0;
+
+private:
+    ByteView m_start;
+};
+
+TEST(Pictures, AreNotSearchedToTheEndOfAFileOfNothing)
+{
+    const Bytes plain = Jpeg(kPhoto, Quarters(kPhoto));
+    Bytes samples;
+    for (int y = 0; y < kPhoto.cy; ++y)
+        for (int x = 0; x < kPhoto.cx; ++x)
+            samples.insert(samples.end(), {static_cast<BYTE>(x), static_cast<BYTE>(y), static_cast<BYTE>(x ^ y)});
+    const Bytes progressive = art::EncodeJpeg(kPhoto, samples, {}, true);
+    const struct {
+        ByteView start;
+        Notice notice;
+    } kCases[] = {{ByteView(plain).first(2), Notice::InvalidFile},
+                  {ByteView(plain).first(plain.size() / 2), Notice::None},
+                  {ByteView(progressive).first(progressive.size() / 2), Notice::None}};
+    for (int number = 0; const auto& [start, notice] : kCases) {
+        const NothingAfter file(start);
+        EXPECT_EQ(DecodePicture(file, {Type::Jpeg, kScreen.Size()}, kMemory).notice, notice) << "case " << number;
+        EXPECT_LT(file.read, std::uint64_t{64} << 20) << "case " << number;
+        ++number;
+    }
+}
+
 TEST(Pictures, BadAndHugeFilesGetANotice)
 {
     const Bytes jpeg = Jpeg({16, 16}, Plain(kRed));
