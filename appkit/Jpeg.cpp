@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <span>
 #include <utility>
 
 namespace {
@@ -137,6 +138,17 @@ std::optional<CSize> ReadJpegSize(const ByteSource& file)
     if (!decoder.ReadHeader())
         return std::nullopt;
     return CSize{static_cast<int>(decoder.info.image_width), static_cast<int>(decoder.info.image_height)};
+}
+
+std::uint64_t ReadJpegWorkingMemory(const ByteSource& file)
+{
+    Decoder decoder(file);
+    if (!decoder.ReadHeader() || !decoder.info.progressive_mode)
+        return 0;
+    std::uint64_t bytes = 0;
+    for (const jpeg_component_info& component : std::span(decoder.info.comp_info, decoder.info.num_components))
+        bytes += std::uint64_t{component.width_in_blocks} * component.height_in_blocks * DCTSIZE2 * sizeof(JCOEF);
+    return bytes;
 }
 
 CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast)

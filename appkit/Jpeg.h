@@ -6,6 +6,10 @@
 // From the header alone, so that a caller can refuse a picture before any memory is spent on it.
 std::optional<CSize> ReadJpegSize(const ByteSource& file);
 
+// What the decoder holds besides the picture: a progressive file's coefficients, all of them, until its last scan.
+// 0 for a file of one scan, and for a damaged one.
+std::uint64_t ReadJpegWorkingMemory(const ByteSource& file);
+
 // Grey, colour and four-component pictures; empty when the file is damaged. With a size given, the decoder
 // reduces the picture on the way, by up to 8, but not below that size. The file is read a piece at a time, and
 // only up to the end of its picture.

@@ -75,8 +75,29 @@ FIGURES(LargePhotograph)
         throw std::runtime_error("the photograph is not shown");
     Report({"a 4000x3000 JPEG, from the key to the screen", seconds * 1000, "ms", "bare libjpeg decode",
             BestSecondsFor(10, [&] { DecodeBare(file); }) * 1000, 3});
-    Report({"its peak of memory", StatusMegabytes(device, "VmHWM:") - before, "MB", "one full-size copy",
+    Report({"its peak of memory", StatusMegabytes(device, "VmHWM:") - before, "MB", "its decoded picture",
             3.0 * kPhoto.cx * kPhoto.cy / (1 << 20)});
+}
+
+// A camera that keeps a video in the same file leaves a small picture with a great deal after it. The padding is
+// sparse, so that it costs no disk.
+FIGURES(PaddedPicture)
+{
+    constexpr Size kSmall{320, 240};
+    constexpr std::uintmax_t kPadding = std::uintmax_t{300} << 20;
+    Device device;
+    const auto path = device.Card() / "padded.jpg";
+    const Bytes file = Photograph(kSmall);
+    tests::WriteFile(path, file);
+    std::filesystem::resize_file(path, file.size() + kPadding);
+    device.BootBare({"--sd", device.Card()});
+    device.Start("Viewer");
+    const double before = StatusMegabytes(device, "VmRSS:");
+    device.Advance(600 + kLoadWait);
+    if (device.Look().At({320, 130}) == 0)
+        throw std::runtime_error("the picture is not shown");
+    Report({"a 320x240 JPEG with 300 MB after it: its peak of memory", StatusMegabytes(device, "VmHWM:") - before, "MB",
+            "its decoded picture", 3.0 * kSmall.cx * kSmall.cy / (1 << 20), 10});
 }
 
 FIGURES(SlideShow)

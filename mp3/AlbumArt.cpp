@@ -103,7 +103,9 @@ CBitmap DecodePngArt(ByteView file, std::size_t freeMemory)
 CBitmap DecodeJpegArt(ByteView file, std::size_t freeMemory)
 {
     const auto size = ReadJpegSize(file);
-    return size && FitsInMemory(*size, freeMemory) ? DecodeJpeg(file, kArtSize) : CBitmap();
+    const std::uint64_t working = ReadJpegWorkingMemory(MemorySource(file));
+    return size && working < freeMemory && FitsInMemory(*size, freeMemory - working) ? DecodeJpeg(file, kArtSize)
+                                                                                     : CBitmap();
 }
 
 }

@@ -51,12 +51,26 @@ CString FileNameIn(std::string_view line)
     return DecodeEntities(ToUtf16(name), kLongestEntry);
 }
 
+// Editors that save a playlist may put a byte order mark first, of UTF-8 or of UTF-16 in either order.
+std::string AsUtf8(ByteView file)
+{
+    std::string_view text = AsText(file);
+    if (TakePrefix(text, "\xEF\xBB\xBF") || !(text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")))
+        return std::string(text);
+    Bytes littleEndian(file.begin() + 2, file.end() - file.size() % 2);
+    if (text.starts_with("\xFE"))
+        for (std::size_t i = 0; i < littleEndian.size(); i += 2)
+            std::swap(littleEndian[i], littleEndian[i + 1]);
+    return ToUtf8(FromWideBytes(littleEndian));
+}
+
 }
 
 CTrackList ParseWplPlaylist(ByteView file, const CString& folder)
 {
     CTrackList entries;
-    std::string_view text = AsText(file);
+    const std::string contents = AsUtf8(file);
+    std::string_view text = contents;
     if (!TakePrefix(text, "<?wpl"))
         return entries;
     while (!text.empty())

@@ -118,7 +118,8 @@ Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std
     const auto stored = jpeg ? ReadJpegSize(file) : ReadBitmapSize(head);
     if (!stored)
         return {.notice = Notice::InvalidFile};
-    if (!FitsInMemory(*stored, freeMemory))
+    const std::uint64_t working = jpeg ? ReadJpegWorkingMemory(file) : 0;
+    if (working >= freeMemory || !FitsInMemory(*stored, freeMemory - working))
         return {.notice = HasDamagedBmpHeader(head, request.type) ? Notice::InvalidFile : Notice::TooLarge};
 
     // Turning comes last, when few pixels are left. The JPEG decoder does the rough part of the reduction, and

@@ -18,7 +18,7 @@ Bytes ExifBlock(int orientation)
 
 }
 
-Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation)
+Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation, bool progressive)
 {
     const std::size_t stride = samples.size() / size.cy;
     jpeg_error_mgr errors{};
@@ -35,6 +35,8 @@ Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation)
     info.in_color_space = info.input_components == 1 ? JCS_GRAYSCALE : info.input_components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 92, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     if (orientation) {
         const Bytes block = ExifBlock(*orientation);

@@ -9,7 +9,8 @@
 namespace art {
 
 // Top row first. One sample to a pixel is grey, three are RGB, and four are the absence of the CMYK inks.
-// An orientation goes into an Exif segment, after the JFIF one.
-Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation = {});
+// An orientation goes into an Exif segment, after the JFIF one. A progressive file comes in several scans, coarse
+// ones first.
+Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation = {}, bool progressive = false);
 
 }

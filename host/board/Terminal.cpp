@@ -29,6 +29,13 @@ std::size_t Terminal::Room() const
     return queue > m_output.size() ? queue - m_output.size() : 0;
 }
 
+// What the device itself still holds in either direction goes too.
+void Terminal::Purge()
+{
+    m_output.clear();
+    tcflush(m_device.Get(), TCIOFLUSH);
+}
+
 void Terminal::PortChanged()
 {
     termios settings{};

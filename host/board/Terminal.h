@@ -14,7 +14,7 @@ public:
 
     void Receive(ByteView bytes) override;
     std::size_t Room() const override;
-    void Purge() override { m_output.clear(); }
+    void Purge() override;
     void PortChanged() override;
 
 private:

@@ -1,5 +1,8 @@
 #include "tests/factory/Tool.h"
 
+#include <map>
+#include <sstream>
+
 namespace tests {
 namespace {
 
@@ -20,23 +23,48 @@ protected:
         device.InsertCard();
     }
 
-    void Open(const Rect& button, int milliseconds = 0) const
+    void Open(const Rect& button, int milliseconds = 0)
     {
+        m_found = Hardware();
         device.Tap(button);
         device.Advance(milliseconds);
     }
 
+    // Back at the menu, with every line of the board as the program found it.
     testing::AssertionResult BackAtTheMenu(const std::string& program) const
     {
         device.Advance(500);
         if (device.Runs(program) || device.Foreground() != kMenu)
             return testing::AssertionFailure() << program << " left " << device.Foreground() << " in front";
+        for (const auto& [line, value] : Hardware()) {
+            const bool itsJob = program == "Tunerflash" && line == "tuner-firmware";
+            if (value != m_found.at(line) && !itsJob)
+                return testing::AssertionFailure()
+                       << program << " left " << line << " at " << value << ", not " << m_found.at(line);
+        }
         return testing::AssertionSuccess();
+    }
+
+    // What the board shows, but for what changes by itself or by being read (the receiver's fix, the frames, what
+    // went out on a port), what can only be set, and the settings of a serial port, which each program makes for
+    // itself and the port's driver keeps.
+    std::map<std::string, std::string> Hardware() const
+    {
+        constexpr std::string_view kLeftOut[] = {"-inject", "-sent", "-baud", "-timeouts", "-queues"};
+        std::map<std::string, std::string> lines;
+        std::istringstream names(device.Ctl({"get"}));
+        for (std::string name; std::getline(names, name);) {
+            const auto leftOut = [&](std::string_view end) { return name.ends_with(end); };
+            if (name != "gps" && name != "frames" && std::ranges::none_of(kLeftOut, leftOut))
+                lines[name] = device.Get(name);
+        }
+        return lines;
     }
 
     bool Sounds(double hertz) const { return LevelAt(device.Listen(200), hertz) > 2000; }
 
     Device device;
+    std::map<std::string, std::string> m_found;
 };
 
 TEST_F(FactoryRun, EveryProgramOfTheMenuInItsOrderPassesOnAGoodDevice)

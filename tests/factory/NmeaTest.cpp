@@ -32,6 +32,45 @@ TEST(Nmea, ReadsAnyTalkersFieldsWhateverTheChecksum)
     EXPECT_FALSE(receiver.ParseNmeaSentence(""));
 }
 
+// As receivers of several makers and ages send them: more decimals, the fields of later versions of NMEA after
+// the known ones, empty fields before a fix, and the talkers of other satellite systems.
+TEST(Nmea, ReadsWhatRealReceiversSend)
+{
+    CReceiver receiver;
+    const auto& [gga, gll, gsa, gsv, rmc, vtg, firmware] = receiver.Data();
+    const auto angle = [](const Angle& a) { return std::tuple(a.degrees, a.minutes, a.seconds, a.hemisphere); };
+
+    receiver.ParseNmeaSentence("$GNRMC,083559.00,A,4717.11437,N,00833.91522,E,0.004,77.52,091202,,,A,V*57");
+    EXPECT_EQ(angle(rmc.position.latitude), std::tuple(47, 17, 6, 'N'));
+    EXPECT_EQ(angle(rmc.position.longitude), std::tuple(8, 33, 54, 'E'));
+    EXPECT_EQ(std::tie(rmc.time.hour, rmc.time.second, rmc.status, rmc.course), std::tuple(8, 59, 'A', 77.52));
+    EXPECT_EQ(std::tie(rmc.day, rmc.month, rmc.year), std::tuple(9, 12, 2));
+
+    receiver.ParseNmeaSentence("$GPGGA,002153.000,3342.6618,N,11751.3858,W,1,10,1.2,27.0,M,-34.2,M,,0000*5E");
+    EXPECT_EQ(std::tie(gga.fixQuality, gga.satellitesUsed, gga.hdop, gga.geoidSeparation),
+              std::tuple(1, 10, 1.2, -34.2));
+    EXPECT_EQ(angle(gga.position.longitude), std::tuple(117, 51, 23, 'W'));
+    receiver.ParseNmeaSentence("$GPGGA,,,,,,0,00,99.99,,,,,,*48");
+    EXPECT_EQ(std::tie(gga.fixQuality, gga.satellitesUsed, gga.hdop, gga.altitude), std::tuple(0, 0, 99.99, 0.0));
+    EXPECT_EQ(angle(gga.position.latitude), std::tuple(0, 0, 0, '\0'));
+
+    receiver.ParseNmeaSentence("$GNGSA,A,3,80,71,73,79,69,,,,,,,,1.83,1.09,1.47,2*0B");
+    EXPECT_EQ(std::tie(gsa.usedPrns[4], gsa.usedPrns[5], gsa.pdop, gsa.vdop), std::tuple(69, 0, 1.83, 1.47));
+
+    // A signal number closes a message of version 4.1, where a fourth satellite may be missing.
+    receiver.ParseNmeaSentence("$GLGSV,1,1,03,65,64,037,41,66,21,324,,88,15,056,38,1*4C");
+    EXPECT_EQ(gsv.slots[1], (SatelliteSlot{66, 21, 324, 0}));
+    EXPECT_EQ(gsv.slots[2], (SatelliteSlot{88, 15, 56, 38}));
+    EXPECT_EQ(gsv.slots[3], SatelliteSlot{});
+    EXPECT_EQ(gsv.satellitesInView, 3);
+
+    receiver.ParseNmeaSentence("$GPVTG,,T,,M,0.004,N,0.008,K,A*3D");
+    EXPECT_EQ(std::tie(vtg.trueCourse, vtg.knots, vtg.kilometresPerHour), std::tuple(0.0, 0.004, 0.008));
+    receiver.ParseNmeaSentence("$GPGLL,4916.45,N,12311.12,W,225444,A,*1D");
+    EXPECT_EQ(angle(gll.position.latitude), std::tuple(49, 16, 27, 'N'));
+    EXPECT_EQ(std::tie(gll.time.hour, gll.status), std::tuple(22, 'A'));
+}
+
 TEST(Nmea, AShortLastMessageEndsTheSatelliteTable)
 {
     CReceiver receiver;

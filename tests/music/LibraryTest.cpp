@@ -99,7 +99,7 @@ TEST(Playlist, TakesTheFileNameOfEachEntry)
         {head + entry("Music/a.mp3"), {"Music/a.mp3"}},
         {head + entry(std::string(900, 'x') + "\\" + std::string(120, 'y')), {std::string(99, 'y')}},
         {head + entry("") + "\n" + entry("folder\\") + "\n<media src=\"open.mp3\n<seq>" + entry("a.mp3"), {}},
-        {"\xEF\xBB\xBF" + head + entry("a.mp3"), {}},
+        {"\xEF\xBB\xBF<?wpl?>\n" + entry("a.mp3") + "\n" + entry("b.mp3"), {"a.mp3", "b.mp3"}},
         {"<?wp", {}},
     };
     for (const auto& [file, expected] : cases) {
@@ -109,6 +109,21 @@ TEST(Playlist, TakesTheFileNameOfEachEntry)
             EXPECT_EQ(track.path, u"\\Lists\\" + track.name);
         }
         EXPECT_EQ(names, expected) << file;
+    }
+}
+
+// Some editors save a playlist in UTF-16, with its byte order mark.
+TEST(Playlist, IsReadInUtf16OfEitherOrder)
+{
+    const std::u16string text = u"<?wpl version=\"1.0\"?>\r\n<media src=\"..\\Řeka 🎵.mp3\"/>\r\n";
+    for (const bool bigEndian : {false, true}) {
+        Bytes file = ToWideBytes(u"\uFEFF" + text);
+        if (bigEndian)
+            for (std::size_t i = 0; i < file.size(); i += 2)
+                std::swap(file[i], file[i + 1]);
+        const CTrackList entries = ParseWplPlaylist(file, u"\\Lists");
+        ASSERT_EQ(entries.size(), 1) << bigEndian;
+        EXPECT_EQ(entries[0].name, u"Řeka 🎵.mp3");
     }
 }
 

@@ -211,7 +211,8 @@ TEST_F(NowPlaying, AHugeFileOfNothingOrAHugeTagCostsLittle)
     device.Tap(kPlay);
     EXPECT_EQ(Pitch(), 600);
     EXPECT_TRUE(device.Shows("2.mp3", kTitle));
-    EXPECT_LT(peak("VmHWM:") - before, 32);
+    // Reading either file would take hundreds; the sanitizers' own bookkeeping takes tens.
+    EXPECT_LT(peak("VmHWM:") - before, 100);
 }
 
 TEST_F(NowPlaying, ATrackTooShortToMeasureDoesNotKeepTheLastLength)

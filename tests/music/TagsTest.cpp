@@ -40,6 +40,104 @@ TEST(Tags, GiveTheFourTexts)
     }
 }
 
+// The forms that taggers write, built byte by byte.
+namespace forms {
+
+std::string BigEndian(std::size_t value, int bytes)
+{
+    std::string text;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        text += static_cast<char>(value >> shift & 0xFF);
+    return text;
+}
+
+std::string SevenBit(std::size_t value)
+{
+    std::string text;
+    for (const int shift : {21, 14, 7, 0})
+        text += static_cast<char>(value >> shift & 0x7F);
+    return text;
+}
+
+std::string Tag(char version, char flags, const std::string& body)
+{
+    return std::string("ID3") + version + '\0' + flags + SevenBit(body.size()) + body;
+}
+
+std::string Frame22(const std::string& id, const std::string& body)
+{
+    return id + BigEndian(body.size(), 3) + body;
+}
+
+// Also what one tagger writes in version 2.4, where the size should have seven bits to a byte.
+std::string Frame23(const std::string& id, const std::string& body)
+{
+    return id + BigEndian(body.size(), 4) + std::string(2, '\0') + body;
+}
+
+// Every 0xFF is followed by a 0, so that no player takes the tag for sound.
+std::string Unsynchronised(const std::string& bytes)
+{
+    std::string result;
+    for (const char byte : bytes) {
+        result += byte;
+        if (byte == '\xFF')
+            result += '\0';
+    }
+    return result;
+}
+
+// Encoding 1 with a byte order mark, or 2, big-endian without one.
+std::string Utf16(std::u16string_view text, bool littleEndian, bool mark = true)
+{
+    std::string bytes(1, mark ? '\1' : '\2');
+    for (const char16_t c : mark ? u"\uFEFF" + std::u16string(text) : std::u16string(text)) {
+        const char low = static_cast<char>(c & 0xFF);
+        const char high = static_cast<char>(c >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+}
+
+TEST(Tags, AreReadInEveryVersionAndEncoding)
+{
+    using namespace forms;
+    using namespace std::string_literals;
+    const std::string padding(100, '\0');
+    const std::pair<std::string, std::string> cases[] = {
+        {Tag(2, 0,
+             Frame22("TT2", "\0D\xE9j\xE0 vu"s) + Frame22("TP1", Utf16(u"Björk ♫", true)) + Frame22("TCO", "\0(17)"s) +
+                 padding),
+         "Déjà vu|Björk ♫||Rock"},
+        {Tag(3, 0,
+             Frame23("TIT2", Utf16(u"Ωμέγα", true)) + Frame23("TPE1", Utf16(u"Dvořák", false)) +
+                 Frame23("TALB", "\0\xFFsland"s) + padding),
+         "Ωμέγα|Dvořák|ÿsland|"},
+        {Tag(3, '\x80', Unsynchronised(Frame23("TIT2", Utf16(u"ÿ♪", true)) + Frame23("TALB", "\0\xFF\xFB"s))),
+         "ÿ♪||ÿû|"},
+        {Tag(3, '\x40', BigEndian(6, 4) + std::string(6, '\0') + Frame23("TIT2", "\0Extended"s) + padding),
+         "Extended|||"},
+        {Tag(4, '\x40',
+             SevenBit(6) + "\1" + std::string(1, '\0') + Id3Frame("TIT2", Utf16(u"첫눈", false, false)) +
+                 Id3Text("TPE1", "Sigur Rós") + padding),
+         "첫눈|Sigur Rós||"},
+        {Tag(4, '\x80', Id3Frame("TIT2", Unsynchronised(Utf16(u"ÿes", true)), 0x02) + Id3Text("TCON", "Jazz")),
+         "ÿes|||Jazz"},
+        // Only the old tag at the end is read behind one that claims more than any real one needs.
+        {"ID3\4\0\0\x7F\x7F\x7F\x7F"s + Frame23("TIT2", "\0Lost"s) + "TAG" + "Old title" + std::string(115, '\0') +
+             '\xFF',
+         "Old title|||"},
+        // libid3tag finds no frame in a version 2.4 tag whose frame sizes have eight bits to a byte.
+        {Tag(4, 0, Frame23("TIT2", "\3" + std::string(200, 'a')) + Frame23("TPE1", "\3Artist")), "|||"},
+    };
+    for (const auto& [file, expected] : cases) {
+        const auto [title, artist, album, genre] = Open(file).Read();
+        EXPECT_EQ(ToUtf8(title + u'|' + artist + u'|' + album + u'|' + genre), expected);
+    }
+}
+
 TEST(Tags, OfferTheFirstPictureWhenItIsJpegOrPng)
 {
     const std::pair<std::string, ArtKind> cases[] = {

@@ -238,6 +238,24 @@ TEST_F(StartLock, KeepsTheStorageFromAUsbHostUntilThePinWhateverTheChoice)
     }
 }
 
+TEST_F(StartLock, IsEndedByTheStartUpAloneAndAgainAtEachBoot)
+{
+    ChooseUsb(2);
+    BootWith(Record(3, 3, 1));
+    EXPECT_TRUE(device.PassesChecks("PlatformChecks", "start-lock"));
+    EXPECT_THAT(device.Log(), HasSubstr("PlatformChecks.exe may not end the start-up lock"));
+    EXPECT_EQ(device.Get("usb-function"), "none");
+    EXPECT_THROW(LendTheFlash(), std::runtime_error);
+
+    Enter("1230");
+    ASSERT_TRUE(HasStarted());
+    device.Ctl({"suspend"});
+    device.Ctl({"resume"});
+    EXPECT_EQ(device.Get("usb-function"), "Mass_Storage_Class");
+    device.Ctl({"reboot"});
+    EXPECT_EQ(device.Get("usb-function"), "none");
+}
+
 TEST_F(StartLock, HoldsAgainstAThiefWithAPcAndACard)
 {
     ChooseUsb(2);

@@ -56,6 +56,55 @@ TEST(BitmapFile, EveryCommonFormGivesTheSamePicture)
             << form.bits << " bits, compression " << form.compression;
 }
 
+// The same 3x2 picture of 8 bits behind a header of the given size: the oldest with 16-bit sizes and 3-byte
+// colours, those of the other family (16 and 64), and the common one with each of its extensions.
+Bytes WithHeader(DWORD headerSize, const std::vector<Pixel>& table, const Bytes& rows, DWORD coloursUsed = 0)
+{
+    const bool core = headerSize == 12;
+    Bytes header;
+    Append(header, headerSize);
+    if (core) {
+        for (const WORD word : {3, 2, 1, 8})
+            Append(header, word);
+    } else {
+        for (const int word : {3, 2})
+            Append(header, word);
+        for (const WORD word : {1, 8})
+            Append(header, word);
+        header.resize(headerSize);
+        if (headerSize >= 36)
+            std::memcpy(&header[32], &coloursUsed, 4);
+    }
+    for (const Pixel colour : table)
+        header.insert(header.end(), reinterpret_cast<const BYTE*>(&colour),
+                      reinterpret_cast<const BYTE*>(&colour) + (core ? 3 : 4));
+    Bytes file{'B', 'M'};
+    for (const DWORD word : {0u, 0u, static_cast<DWORD>(14 + header.size())})
+        Append(file, word);
+    file.insert(file.end(), header.begin(), header.end());
+    file.insert(file.end(), rows.begin(), rows.end());
+    return file;
+}
+
+TEST(BitmapFile, EveryHeaderGivesTheSamePicture)
+{
+    for (const DWORD size : {12, 16, 40, 52, 56, 64, 108, 124})
+        EXPECT_THAT(PixelsOf(DecodeBitmap(WithHeader(size, {kB, kR}, {0, 1, 1, 0, 1, 0, 0, 0}))),
+                    testing::ElementsAre(kR, kB, kB, kB, kR, kR))
+            << size;
+}
+
+// Not the colours that the bytes after the table would make.
+TEST(BitmapFile, PixelsPastTheColourTableAreBlack)
+{
+    constexpr Pixel kBlack = 0xFF000000;
+    const Bytes rows{0, 1, 5, 0, 2, 0, 0, 0};
+    EXPECT_THAT(PixelsOf(DecodeBitmap(WithHeader(40, {kB, kR}, rows))),
+                testing::ElementsAre(kBlack, kB, kB, kB, kR, kBlack));
+    EXPECT_THAT(PixelsOf(DecodeBitmap(WithHeader(40, {kB, kR, kR}, rows, 2))),
+                testing::ElementsAre(kBlack, kB, kB, kB, kR, kBlack));
+}
+
 TEST(BitmapFile, ADamagedOneIsRefused)
 {
     const Bmp kDamaged[] = {

@@ -81,8 +81,10 @@ TEST(PlatformOnATerminal, AWriteWaitsForRoomUntilItsTimeOut)
     char buffer[4096];
     for (ssize_t count; (count = read(far.Get(), buffer, sizeof buffer)) > 0;)
         arrived.append(buffer, static_cast<std::size_t>(count));
-    EXPECT_GT(arrived.size(), 4096U);
-    EXPECT_EQ(arrived.find_first_not_of('\x55'), std::string::npos);
+    // The far end's own buffer keeps what it had taken in before the purge, as a wire keeps what is on it.
+    const std::string afterPurge(1024, '\xAA');
+    EXPECT_TRUE(arrived.ends_with(afterPurge));
+    EXPECT_LE(arrived.find('\xAA'), 4096U) << "the rest of what waited was dropped";
 }
 
 TEST_F(Platform, TheClockThatWasSetSurvivesAPowerCut)

@@ -109,6 +109,12 @@ void Processes()
     CHECK(!GetFileVersionInfo(u"\\ResidentFlash\\System\\info.txt"));
 }
 
+// Run while the device is still locked: only the first program of the boot may let the device on.
+void StartLock()
+{
+    CHECK(!EndStartLock());
+}
+
 // Without a module; the test injects three bytes after 1 s.
 void SerialTimeOuts()
 {
@@ -127,7 +133,7 @@ void SerialTimeOuts()
 }
 
 // On a terminal whose far end takes nothing: the output queue fills, and a write then waits for its time-out.
-// A purge makes room again.
+// A purge drops all of that and makes room again; what is written then goes out.
 void SerialWrites()
 {
     CSerialPort port(u"COM4:");
@@ -141,7 +147,7 @@ void SerialWrites()
     CHECK(writes > 4 && writes < 10'000);
     CHECK(last == 500);
     port.PurgeComm();
-    CHECK(MillisecondsFor([&] { CHECK(port.Write(chunk)); }) == 0);
+    CHECK(MillisecondsFor([&] { CHECK(port.Write(Bytes(1024, 0xAA))); }) == 0);
 }
 
 void Clock()
@@ -185,6 +191,7 @@ int WinMain(const CString& commandLine)
                         {u"registry", Registry},
                         {u"threads", Threads},
                         {u"processes", Processes},
+                        {u"start-lock", StartLock},
                         {u"serial", SerialTimeOuts},
                         {u"serial-writes", SerialWrites},
                         {u"clock", Clock},

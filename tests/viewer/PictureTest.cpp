@@ -85,6 +85,29 @@ TEST(Pictures, GreyAndFourComponentFilesKeepTheirColours)
     EXPECT_EQ(LetterOf(shown({255, 255, 255, 0})), 'K');
 }
 
+TEST(Pictures, ProgressiveFilesShowAsTheirPlainForms)
+{
+    constexpr Size kSize{1280, 960};
+    Bytes colour;
+    Bytes grey;
+    for (int y = 0; y < kSize.cy; ++y) {
+        for (int x = 0; x < kSize.cx; ++x) {
+            const COLORREF quarter = Quarters(kSize)({x, y});
+            for (const int shift : {0, 8, 16})
+                colour.push_back(static_cast<BYTE>(quarter >> shift));
+            grey.push_back(static_cast<BYTE>(x * 255 / kSize.cx));
+        }
+    }
+    EXPECT_EQ(CornersOf(FullScreen(art::EncodeJpeg(kSize, colour, {}, true), Type::Jpeg).bitmap), "RGBW");
+    const CBitmap plain = FullScreen(art::EncodeJpeg(kSize, grey), Type::Jpeg).bitmap;
+    const CBitmap progressive = FullScreen(art::EncodeJpeg(kSize, grey, {}, true), Type::Jpeg).bitmap;
+    ASSERT_EQ(progressive.Size(), plain.Size());
+    for (const int x : {0, 100, 200, plain.Width() - 1}) {
+        EXPECT_NEAR(progressive.Row(100)[x] & 0xFF, plain.Row(100)[x] & 0xFF, 4) << x;
+        EXPECT_EQ(progressive.Row(100)[x] >> 8 & 0xFF, progressive.Row(100)[x] & 0xFF) << "grey";
+    }
+}
+
 TEST(Pictures, BadAndHugeFilesGetANotice)
 {
     const Bytes jpeg = Jpeg({16, 16}, Plain(kRed));
@@ -111,6 +134,12 @@ TEST(Pictures, BadAndHugeFilesGetANotice)
     constexpr std::size_t kNeeded = 16 * 48 + 262144;
     EXPECT_EQ(FullScreen(jpeg, Type::Jpeg, Rotation::No, kNeeded).notice, Notice::None);
     EXPECT_EQ(FullScreen(jpeg, Type::Jpeg, Rotation::No, kNeeded - 1).notice, Notice::TooLarge);
+
+    // Until its last scan a progressive file holds all its coefficients, here two bytes for each of the 16x16
+    // samples of grey.
+    const Bytes progressive = art::EncodeJpeg({16, 16}, Bytes(256, 0x80), {}, true);
+    EXPECT_EQ(FullScreen(progressive, Type::Jpeg, Rotation::No, kNeeded + 512).notice, Notice::None);
+    EXPECT_EQ(FullScreen(progressive, Type::Jpeg, Rotation::No, kNeeded + 511).notice, Notice::TooLarge);
 }
 
 }

@@ -10,8 +10,8 @@ constexpr const char* kDemuxers = "mp3,wav,asf";
 
 // Far more than any real file needs before its first frame, even with a large picture in an ASF header. The time is
 // real time, as it bounds the work: the device's clock may stand still.
-constexpr std::uint64_t kMostOpeningBytes = 8 << 20;
-constexpr std::int64_t kMostProbedBytes = 2 << 20;
+constexpr std::uint64_t kMostOpeningBytes = 4 << 20;
+constexpr std::int64_t kMostProbedBytes = 1 << 20;
 constexpr auto kLongestOpening = std::chrono::seconds(2);
 
 // FFmpeg reads a tag whole, also to pass over it, and a tag may claim 256 MB. Playing needs nothing of it.
