@@ -142,34 +142,36 @@ bool SerialPort::Configure(const wire::PortSettings& settings)
     return true;
 }
 
-// A module that is slower than the programs, such as a real device, holds a write up until it has room.
+// A module that is slower than the programs, such as a real device, takes a write as it makes room for it, so
+// a write may be longer than the output queue. When the total time is up first, what had room has gone.
 Waiting<wire::Number> SerialPort::Write(ByteView bytes)
 {
-    const auto attempt = [this, bytes = Bytes(bytes.begin(), bytes.end())]() -> std::optional<wire::Number> {
+    const auto left = std::make_shared<Bytes>(bytes.begin(), bytes.end());
+    const auto attempt = [this, left]() -> std::optional<wire::Number> {
         if (!m_open || health == Health::Absent)
             return wire::Number{0};
-        if (m_module && health == Health::Ok && m_module->Room() < bytes.size())
-            return std::nullopt;
-        Pass(bytes);
+        while (!left->empty()) {
+            const std::size_t passed = Pass(*left);
+            if (passed == 0)
+                return std::nullopt;
+            left->erase(left->begin(), left->begin() + static_cast<std::ptrdiff_t>(passed));
+        }
         return wire::Number{1};
     };
-    const auto giveUp = [this, bytes = Bytes(bytes.begin(), bytes.end())] {
-        if (m_open && health != Health::Absent)
-            Pass(bytes);
-        return wire::Number{0};
-    };
-    return {attempt, TotalTime(m_settings.writeMultiplier, m_settings.writeConstant, bytes.size()), giveUp};
+    return {attempt, TotalTime(m_settings.writeMultiplier, m_settings.writeConstant, bytes.size()),
+            [] { return wire::Number{0}; }};
 }
 
-// As much as the module has room for, all of it when the line is silent.
-void SerialPort::Pass(ByteView bytes)
+// As much as the module has room for, all of it when the line is silent. Returns how much that was.
+std::size_t SerialPort::Pass(ByteView bytes)
 {
     if (m_module && health == Health::Ok)
         bytes = bytes.first(std::min(bytes.size(), m_module->Room()));
     if (m_sent.size() < kLongestRecord)
         m_sent.insert(m_sent.end(), bytes.begin(), bytes.end());
-    if (m_module && health == Health::Ok)
+    if (m_module && health == Health::Ok && !bytes.empty())
         m_module->Receive(bytes);
+    return bytes.size();
 }
 
 Waiting<wire::Data> SerialPort::Read(const wire::ReadPort& request)

@@ -60,7 +60,7 @@ private:
     void AddLines(Lines& lines);
     bool Configure(const wire::PortSettings& settings);
     Waiting<wire::Number> Write(ByteView bytes);
-    void Pass(ByteView bytes);
+    std::size_t Pass(ByteView bytes);
     Waiting<wire::Data> Read(const wire::ReadPort& request);
     wire::Data Take(std::size_t count);
     void Deliver(ByteView bytes);

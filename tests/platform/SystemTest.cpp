@@ -82,7 +82,7 @@ TEST(PlatformOnATerminal, AWriteWaitsForRoomUntilItsTimeOut)
     for (ssize_t count; (count = read(far.Get(), buffer, sizeof buffer)) > 0;)
         arrived.append(buffer, static_cast<std::size_t>(count));
     // The far end's own buffer keeps what it had taken in before the purge, as a wire keeps what is on it.
-    const std::string afterPurge(1024, '\xAA');
+    const std::string afterPurge(2048, '\xAA');
     EXPECT_TRUE(arrived.ends_with(afterPurge));
     EXPECT_LE(arrived.find('\xAA'), 4096U) << "the rest of what waited was dropped";
 }

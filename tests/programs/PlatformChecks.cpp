@@ -133,7 +133,8 @@ void SerialTimeOuts()
 }
 
 // On a terminal whose far end takes nothing: the output queue fills, and a write then waits for its time-out.
-// A purge drops all of that and makes room again; what is written then goes out.
+// A purge drops all of that and makes room again; what is written then goes out, even when it is longer than
+// the output queue.
 void SerialWrites()
 {
     CSerialPort port(u"COM4:");
@@ -147,7 +148,8 @@ void SerialWrites()
     CHECK(writes > 4 && writes < 10'000);
     CHECK(last == 500);
     port.PurgeComm();
-    CHECK(MillisecondsFor([&] { CHECK(port.Write(Bytes(1024, 0xAA))); }) == 0);
+    CHECK(port.SetupComm(4096, 1024));
+    CHECK(MillisecondsFor([&] { CHECK(port.Write(Bytes(2048, 0xAA))); }) == 0);
 }
 
 void Clock()
