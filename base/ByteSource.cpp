@@ -17,6 +17,8 @@ std::uint64_t SizeOf(int fd)
 
 FdSource::FdSource(const UniqueFd& file) : m_fd(file.Get()), m_size(SizeOf(m_fd)) {}
 
+FdSource::FdSource(const UniqueFd& file, std::uint64_t size) : m_fd(file.Get()), m_size(size) {}
+
 std::size_t FdSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const
 {
     const ssize_t count = m_fd < 0 ? -1 : pread(m_fd, buffer.data(), buffer.size(), static_cast<off_t>(offset));

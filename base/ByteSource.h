@@ -47,6 +47,7 @@ class UniqueFd;
 class FdSource final : public ByteSource {
 public:
     explicit FdSource(const UniqueFd& file);
+    FdSource(const UniqueFd& file, std::uint64_t size); // as its opener found it
 
     std::uint64_t Size() const override { return m_size; }
     std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const override;

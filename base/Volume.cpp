@@ -65,12 +65,14 @@ std::optional<Location> Location::Find(const UniqueFd& root, const std::vector<s
     return location;
 }
 
-UniqueFd Location::OpenFile(int flags) const
+UniqueFd Location::OpenFile(int flags, std::uint64_t* size) const
 {
     UniqueFd file(openat(folder.Get(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     struct stat status {};
     if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
+    if (size)
+        *size = status.st_size;
     return file;
 }
 

@@ -29,8 +29,9 @@ struct Location {
     // Fails when a folder on the way is missing.
     static std::optional<Location> Find(const UniqueFd& root, const std::vector<std::string>& names);
 
-    // Opens a regular file with open(2)'s flags; links, pipes and devices are refused.
-    UniqueFd OpenFile(int flags) const;
+    // Opens a regular file with open(2)'s flags; links, pipes and devices are refused. It can tell its size then,
+    // which it has had to look up anyway.
+    UniqueFd OpenFile(int flags, std::uint64_t* size = nullptr) const;
     UniqueFd OpenFolder() const { return OpenFolderIn(folder, name); }
 
     static UniqueFd OpenFolderIn(const UniqueFd& folder, const std::string& name);

@@ -11,13 +11,20 @@ CString OrElse(const CString& text, CStringView fallback)
     return text.empty() ? CString(fallback) : text;
 }
 
+CTrackTags ReadTags(CFolder& folder, const CString& name)
+{
+    std::uint64_t size = 0;
+    UniqueFd file = folder.OpenDescriptor(name, &size);
+    return CTagFile(std::move(file), size).Read();
+}
+
 void ScanRoot(CLibrary& library, const CString& root)
 {
     WalkMediaFolders(root, [&](const CString& folder, const CString& name, CFolder& open) {
         if (name.ends_with(u".wpl") || name.ends_with(u".WPL"))
             library.playlists.push_back({name, folder});
         else if (TypeOf(name) != TrackType::Other && folder.size() + name.size() < kLongestMediaPath)
-            library.AddTrack(folder, name, CTagFile(open.OpenDescriptor(name)).Read());
+            library.AddTrack(folder, name, ReadTags(open, name));
     });
 }
 

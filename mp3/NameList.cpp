@@ -4,10 +4,12 @@ namespace mp3 {
 
 int CNameList::FindOrAdd(const CString& name, int parent)
 {
-    const auto [place, added] = m_ids.try_emplace({parent, name}, static_cast<int>(m_entries.size()));
-    if (added)
-        m_entries.push_back({place->second, name, parent});
-    return place->second;
+    if (const auto found = m_ids.find(KeyView{parent, name}); found != m_ids.end())
+        return found->second;
+    const int id = static_cast<int>(m_entries.size());
+    m_ids.emplace(Key{parent, name}, id);
+    m_entries.push_back({id, name, parent});
+    return id;
 }
 
 const NameEntry* CNameList::FindById(int id) const

@@ -87,9 +87,10 @@ ArtKind KindOf(const id3_latin1_t* mimeType)
 
 CTagFile::CTagFile(CStringView path) : CTagFile(CFile(path).DuplicateDescriptor()) {}
 
-CTagFile::CTagFile(UniqueFd file) : m_file(nullptr, id3_file_close), m_oldTag(nullptr, id3_tag_delete)
+CTagFile::CTagFile(UniqueFd file, std::optional<std::uint64_t> size)
+    : m_file(nullptr, id3_file_close), m_oldTag(nullptr, id3_tag_delete)
 {
-    const FdSource source(file);
+    const FdSource source = size ? FdSource(file, *size) : FdSource(file);
     if (LargestClaim(source) > kLargestTag) {
         m_oldTag = ParseOldTag(source);
         return;

@@ -4,6 +4,7 @@
 #include "platform/Types.h"
 
 #include <memory>
+#include <optional>
 
 struct id3_file;
 struct id3_tag;
@@ -30,7 +31,8 @@ struct AttachedPicture {
 class CTagFile {
 public:
     explicit CTagFile(CStringView path);
-    explicit CTagFile(UniqueFd file);
+    // The size, when the opener knows it, spares a look at the file.
+    explicit CTagFile(UniqueFd file, std::optional<std::uint64_t> size = std::nullopt);
 
     CTrackTags Read() const;
 

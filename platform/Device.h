@@ -15,8 +15,8 @@ public:
 // A read waits for all the bytes that it asks for, until the total time (multiplier x bytes + constant) is up
 // or the line has been quiet for the interval after a byte. A 0 switches either limit off. With an interval
 // of MAXDWORD it takes what is there: at once, or, with a multiplier of MAXDWORD too, as soon as a byte has
-// come within the constant. A write waits for room in the output queue until its total time is up, and fails
-// then; with both of its values 0 it waits for as long as it takes.
+// come within the constant. A write goes out as the output queue has room for it, and fails when its total time
+// is up first; with both of its values 0 it waits for as long as it takes.
 struct COMMTIMEOUTS {
     DWORD ReadIntervalTimeout = 0;
     DWORD ReadTotalTimeoutMultiplier = 0;

@@ -109,12 +109,12 @@ CFolder CFolder::Subfolder(CStringView name) const
     return CFolder(volumes::Place{{Location::OpenFolderIn(m_place->folder, ToUtf8(name)), "."}, m_place->mount});
 }
 
-UniqueFd CFolder::OpenDescriptor(CStringView name)
+UniqueFd CFolder::OpenDescriptor(CStringView name, std::uint64_t* size)
 {
     if (!Holds(name))
         return {};
     m_place->name = ToUtf8(name);
-    return m_place->OpenFile(O_RDONLY);
+    return m_place->OpenFile(O_RDONLY, size);
 }
 
 bool FileExists(CStringView path)

@@ -90,8 +90,8 @@ public:
     // The names are spelt as List gives them.
     CFolder Subfolder(CStringView name) const;
 
-    // For a library that reads the file itself.
-    UniqueFd OpenDescriptor(CStringView name);
+    // For a library that reads the file itself; with its size at the opening, when asked.
+    UniqueFd OpenDescriptor(CStringView name, std::uint64_t* size = nullptr);
 
 private:
     explicit CFolder(std::optional<volumes::Place> place) : m_place(std::move(place)) {}

@@ -90,7 +90,7 @@ void Mixer::Mix(std::size_t frames)
     output(m_sound);
 }
 
-// Without the tone filters a sample is only scaled, in a loop that the compiler can give several at a time.
+// Without the tone filters a sample is only scaled.
 void Mixer::Shape()
 {
     const float* mix = m_mix.data();

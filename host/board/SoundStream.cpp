@@ -13,7 +13,7 @@ std::size_t SoundStream::Queued() const
     return m_looped ? m_capacity : std::min<std::uint64_t>(Ring().written - m_played, m_capacity);
 }
 
-// In at most two runs, since the ring wraps round; each is a loop that the compiler can give several frames at a time.
+// In at most two runs, since the ring wraps round, so that neither needs the wrap in its loop.
 void SoundStream::AddTo(Mixer::Samples mix)
 {
     const std::size_t frames = Playable(mix.size() / 2);
