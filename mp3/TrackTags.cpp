@@ -3,6 +3,8 @@
 #include "mp3/Track.h"
 #include "platform/File.h"
 
+#include <algorithm>
+#include <deque>
 #include <id3tag.h>
 
 namespace mp3 {
@@ -14,6 +16,8 @@ constexpr unsigned kPictureField = 4;
 
 constexpr std::size_t kHeaderSize = 10;
 constexpr std::size_t kOldTagSize = 128;
+// Most tags without a picture fit in the first read.
+constexpr std::size_t kHeadSize = 4096;
 
 const id3_field* FindField(const id3_tag* tag, const char* frameId, unsigned index)
 {
@@ -28,27 +32,133 @@ const id3_ucs4_t* FindText(const id3_tag* tag, const char* frameId)
     return field ? id3_field_getstrings(field, 0) : nullptr;
 }
 
-// What a tag's header or footer claims, 0 where there is none. libid3tag looks in these three places: at the start,
-// and at the end both before and after an old tag. The end is read in one piece, as each read is a call.
-std::uint64_t LargestClaim(const ByteSource& file)
-{
-    const auto claim = [](ByteView header) -> std::uint64_t {
-        return header.size() == kHeaderSize ? std::abs(id3_tag_query(header.data(), header.size())) : 0;
-    };
-    const std::uint64_t tailSize = std::min<std::uint64_t>(file.Size(), kHeaderSize + kOldTagSize);
-    const Bytes head = file.Read(0, kHeaderSize);
-    const Bytes tail = file.Read(file.Size() - tailSize, tailSize);
-    std::uint64_t largest = claim(head);
-    for (const std::size_t fromEnd : {kHeaderSize, kHeaderSize + kOldTagSize})
-        if (tail.size() >= fromEnd) // a shorter file has only the header at its start
-            largest = std::max(largest, claim(ByteView(tail).subspan(tail.size() - fromEnd, kHeaderSize)));
-    return largest;
-}
+using TagPointer = std::unique_ptr<id3_tag, void (*)(id3_tag*)>;
 
-std::unique_ptr<id3_tag, void (*)(id3_tag*)> ParseOldTag(const ByteSource& file)
+// Where a tag lies in its file.
+struct Span {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+
+    bool Overlaps(const Span& other) const { return begin < other.end && other.begin < end; }
+};
+
+// The file's first bytes and its last ones, each read once. Only a tag too long for the first read is read again.
+class TagBytes {
+public:
+    explicit TagBytes(const ByteSource& file)
+        : m_file(file), m_head(file.Read(0, kHeadSize)),
+          m_tailStart(file.Size() - std::min<std::uint64_t>(file.Size(), kHeaderSize + kOldTagSize)),
+          m_tail(m_head.size() == file.Size() ? Bytes() : file.Read(m_tailStart, kHeaderSize + kOldTagSize))
+    {
+    }
+
+    std::uint64_t Size() const { return m_file.Size(); }
+
+    // What a tag's header or footer there claims: above 0 for a tag that starts there, below 0 for one that ends
+    // there, 0 where there is none.
+    long ClaimAt(std::uint64_t offset) const
+    {
+        const ByteView header = Piece(offset, kHeaderSize);
+        return header.empty() ? 0 : id3_tag_query(header.data(), header.size());
+    }
+
+    // Up to that many bytes from the offset, from what was read where that holds them. Lives until the next call.
+    ByteView Piece(std::uint64_t offset, std::size_t count) const
+    {
+        count = static_cast<std::size_t>(std::min<std::uint64_t>(count, Size() - std::min(offset, Size())));
+        const auto within = [&](ByteView bytes, std::uint64_t start) {
+            return offset >= start && offset + count <= start + bytes.size();
+        };
+        if (within(m_head, 0))
+            return ByteView(m_head).subspan(offset, count);
+        if (within(m_tail, m_tailStart))
+            return ByteView(m_tail).subspan(offset - m_tailStart, count);
+        m_more = m_file.Read(offset, count);
+        return m_more;
+    }
+
+private:
+    const ByteSource& m_file;
+    const Bytes m_head;
+    const std::uint64_t m_tailStart;
+    const Bytes m_tail;
+    mutable Bytes m_more;
+};
+
+// The tags of a file, found and combined in libid3tag's own order: the old tag at the end; the tag at the start and
+// those that its seek frames point to, one after the other; then one that ends just before the old tag, or at the
+// end of a file without one. Each replaces what came before unless it says it is an update. One that overlaps the
+// place of one before it is passed over, and one that is not whole or does not parse takes its place all the same.
+class TagFinder {
+public:
+    explicit TagFinder(const TagBytes& file) : m_file(file) {}
+
+    struct Found {
+        Span span;
+        TagPointer tag; // null for one not whole or not parsed
+    };
+
+    // The tag read there, or the one that lies there already; null where none starts or one overlaps.
+    const Found* Add(std::uint64_t offset)
+    {
+        const long claim = m_file.ClaimAt(offset);
+        if (claim <= 0)
+            return nullptr;
+        const Span span{offset, offset + static_cast<std::uint64_t>(claim)};
+        for (const Found& taken : m_taken)
+            if (taken.span.Overlaps(span))
+                return taken.span.begin == span.begin && taken.span.end == span.end ? &taken : nullptr;
+        // As each is read whole, one that claims more than any real tag needs is not read.
+        const bool readable = span.end <= m_file.Size() && span.end - span.begin <= CTagFile::kLargestTag;
+        const ByteView bytes = readable ? m_file.Piece(offset, static_cast<std::size_t>(claim)) : ByteView();
+        TagPointer tag(bytes.empty() ? nullptr : id3_tag_parse(bytes.data(), bytes.size()), id3_tag_delete);
+        if (tag && !(tag->extendedflags & ID3_TAG_EXTENDEDFLAG_TAGISANUPDATE))
+            id3_tag_clearframes(m_primary.get());
+        for (unsigned i = 0; tag && i < tag->nframes; ++i)
+            id3_tag_attachframe(m_primary.get(), tag->frames[i]);
+        return &m_taken.emplace_back(Found{span, std::move(tag)});
+    }
+
+    // The tag at the start, then each that a seek frame points to, counted from the end of the tag that holds it.
+    void AddFromStart()
+    {
+        for (const Found* found = Add(0); found && found->tag;) {
+            const id3_field* seek = FindField(found->tag.get(), "SEEK", 0);
+            const long offset = seek ? id3_field_getint(seek) : -1;
+            if (offset < 0)
+                return;
+            found = Add(found->span.end + static_cast<std::uint64_t>(offset)); // always further on
+        }
+    }
+
+    // A tag whose footer lies there.
+    void AddEndingAt(std::uint64_t offset)
+    {
+        const long claim = m_file.ClaimAt(offset);
+        if (claim < 0 && static_cast<std::uint64_t>(-claim) <= offset)
+            Add(offset + claim);
+    }
+
+    TagPointer Primary() { return std::move(m_primary); }
+
+private:
+    const TagBytes& m_file;
+    std::deque<Found> m_taken; // which keeps them where they are
+    TagPointer m_primary{id3_tag_new(), id3_tag_delete};
+};
+
+TagPointer ReadTags(const ByteSource& source)
 {
-    const Bytes tag = file.Read(file.Size() - std::min<std::uint64_t>(file.Size(), kOldTagSize), kOldTagSize);
-    return {tag.size() == kOldTagSize ? id3_tag_parse(tag.data(), tag.size()) : nullptr, id3_tag_delete};
+    const TagBytes file(source);
+    TagFinder finder(file);
+    const auto* old = file.Size() >= kOldTagSize ? finder.Add(file.Size() - kOldTagSize) : nullptr;
+    finder.AddFromStart();
+    // Only an old tag moves where the tag before it ends.
+    const std::uint64_t footerFromEnd =
+        kHeaderSize + (old && old->tag && ID3_TAG_VERSION_MAJOR(old->tag->version) == 1 ? kOldTagSize : 0);
+    if (file.Size() >= footerFromEnd)
+        finder.AddEndingAt(file.Size() - footerFromEnd);
+    return finder.Primary();
 }
 
 void AppendCharacter(CString& text, id3_ucs4_t c)
@@ -87,22 +197,15 @@ ArtKind KindOf(const id3_latin1_t* mimeType)
 
 CTagFile::CTagFile(CStringView path) : CTagFile(CFile(path).DuplicateDescriptor()) {}
 
-CTagFile::CTagFile(UniqueFd file, std::optional<std::uint64_t> size)
-    : m_file(nullptr, id3_file_close), m_oldTag(nullptr, id3_tag_delete)
+CTagFile::CTagFile(UniqueFd file, std::optional<std::uint64_t> size) : m_tag(nullptr, id3_tag_delete)
 {
-    const FdSource source = size ? FdSource(file, *size) : FdSource(file);
-    if (LargestClaim(source) > kLargestTag) {
-        m_oldTag = ParseOldTag(source);
-        return;
-    }
-    m_file.reset(file ? id3_file_fdopen(file.Get(), ID3_FILE_MODE_READONLY) : nullptr);
-    if (m_file)
-        file.Release();
+    if (file)
+        m_tag = ReadTags(size ? FdSource(file, *size) : FdSource(file));
 }
 
 const id3_tag* CTagFile::Tag() const
 {
-    return m_file ? id3_file_tag(m_file.get()) : m_oldTag.get();
+    return m_tag.get();
 }
 
 CTrackTags CTagFile::Read() const

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-struct id3_file;
 struct id3_tag;
 
 namespace mp3 {
@@ -26,8 +25,8 @@ struct AttachedPicture {
     ByteView data; // lives as long as its CTagFile
 };
 
-// A file's ID3 tags, of either version. A file that cannot be read has none. A tag that claims more than any real
-// one needs would be read whole, so then only the old tag at the end counts.
+// A file's ID3 tags, of either version. A file that cannot be read has none. As each tag is read whole, one that
+// claims more than any real one needs is not read.
 class CTagFile {
 public:
     explicit CTagFile(CStringView path);
@@ -44,8 +43,7 @@ public:
 private:
     const id3_tag* Tag() const;
 
-    std::unique_ptr<id3_file, int (*)(id3_file*)> m_file;
-    std::unique_ptr<id3_tag, void (*)(id3_tag*)> m_oldTag;
+    std::unique_ptr<id3_tag, void (*)(id3_tag*)> m_tag;
 };
 
 }

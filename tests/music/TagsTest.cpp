@@ -138,6 +138,51 @@ TEST(Tags, AreReadInEveryVersionAndEncoding)
     }
 }
 
+// Where a file holds several tags, they count as libid3tag's own file reading counts them.
+TEST(Tags, CombineAsTheyLieInTheFile)
+{
+    using namespace forms;
+    using namespace std::string_literals;
+    const auto old = [](const std::string& title) {
+        std::string tag = "TAG" + title;
+        tag.resize(127, '\0');
+        return tag + '\x11';
+    };
+    const auto appended = [](const std::string& frames) {
+        return "ID3\4\0\x10"s + SevenBit(frames.size()) + frames + "3DI\4\0\x10"s + SevenBit(frames.size());
+    };
+    const auto seek = [](std::size_t offset) { return Id3Frame("SEEK", BigEndian(offset, 4)); };
+    const std::string update = SevenBit(7) + "\1\x40"s + '\0';
+    const std::string sound(300, '\xAA');
+    const std::string once = Id3Tag(Id3Text("TIT2", "Once") + seek(0));
+    const std::pair<std::string, std::string> cases[] = {
+        {Id3Tag(Id3Text("TIT2", "New")) + sound + old("Old"), "New|||"},
+        {sound + appended(Id3Text("TALB", "End")) + old("Old"), "||End|"},
+        {Id3Tag(Id3Text("TIT2", "Start")) + sound + appended(Id3Text("TALB", "End")), "||End|"},
+        {Tag(4, '\x40', update + Id3Text("TIT2", "New") + Id3Text("TALB", "Added")) + sound + old("Old"),
+         "Old||Added|Rock"},
+        {Id3Tag(Id3Text("TIT2", "Start") + seek(100)) + std::string(100, '\xAA') + Id3Tag(Id3Text("TPE1", "Sought")) +
+             sound,
+         "|Sought||"},
+        {Id3Tag(Id3Text("TIT2", "Start") + seek(99)) + std::string(100, '\xAA') + Id3Tag(Id3Text("TPE1", "Sought")) +
+             sound,
+         "Start|||"},
+        // A tag that reaches into the old one is not read, nor one that overlaps a broken tag before it.
+        {Id3Tag(Id3Text("TIT2", "New") + std::string(200, '\0')).substr(0, 100) + old("Old"), "Old|||Rock"},
+        {"ID3\4\0\0"s + SevenBit(1000) + sound + appended(Id3Text("TALB", "End")), "|||"},
+        {Id3Tag(Id3Text("TIT2", "Long") + Id3Picture("image/png", std::string(9000, 'p'))) + sound + old("Old"),
+         "Long|||"},
+        // A seek frame that points at the tag's own end, in a file where that tag is also the one at the end.
+        {once + std::string(128 - once.size(), '\0'), "Once|||"},
+        // Nor one that claims more than any real one needs, wherever it lies.
+        {Id3Tag(Id3Text("TIT2", "New")) + sound + "3DI\4\0\x10\x7F\x7F\x7F\x7F"s, "New|||"},
+    };
+    for (const auto& [file, expected] : cases) {
+        const auto [title, artist, album, genre] = Open(file).Read();
+        EXPECT_EQ(ToUtf8(title + u'|' + artist + u'|' + album + u'|' + genre), expected);
+    }
+}
+
 TEST(Tags, OfferTheFirstPictureWhenItIsJpegOrPng)
 {
     const std::pair<std::string, ArtKind> cases[] = {
