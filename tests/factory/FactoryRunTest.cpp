@@ -30,6 +30,15 @@ protected:
         device.Advance(milliseconds);
     }
 
+    // A program that the line only looks at: it shows its first screen, and a key leaves it.
+    void Glance(const Rect& button, int milliseconds, const char* shown, const char* key, const std::string& program)
+    {
+        Open(button, milliseconds);
+        EXPECT_TRUE(device.Shows(shown)) << program;
+        device.Key(key);
+        EXPECT_TRUE(BackAtTheMenu(program));
+    }
+
     // Back at the menu, with every line of the board as the program found it.
     testing::AssertionResult BackAtTheMenu(const std::string& program) const
     {
@@ -87,20 +96,10 @@ TEST_F(FactoryRun, EveryProgramOfTheMenuInItsOrderPassesOnAGoodDevice)
     device.Tap(Box(236, 215, 84, 20));
     EXPECT_TRUE(BackAtTheMenu("Tunerflash"));
 
-    Open(Units(224, 0, 39, 20));
-    EXPECT_TRUE(device.Shows("Version Information - Korvel"));
-    device.Key("RETURN");
-    EXPECT_TRUE(BackAtTheMenu("Version"));
+    Glance(Units(224, 0, 39, 20), 0, "Version Information - Korvel", "RETURN", "Version");
 
-    Open(Units(7, 48, 79, 22), 500);
-    EXPECT_TRUE(device.Shows("All Tracks"));
-    device.Key("F1");
-    EXPECT_TRUE(BackAtTheMenu("MP3"));
-
-    Open(Units(96, 48, 79, 22), 1000);
-    EXPECT_TRUE(device.Shows("NO images"));
-    device.Key("F1");
-    EXPECT_TRUE(BackAtTheMenu("Viewer"));
+    Glance(Units(7, 48, 79, 22), 500, "All Tracks", "F1", "MP3");
+    Glance(Units(96, 48, 79, 22), 1000, "NO images", "F1", "Viewer");
 
     Open(Units(185, 48, 38, 23), 3200);
     EXPECT_EQ(device.Foreground(), "DMB");
@@ -109,10 +108,7 @@ TEST_F(FactoryRun, EveryProgramOfTheMenuInItsOrderPassesOnAGoodDevice)
     device.Tap(300, 230); // and its Exit
     EXPECT_TRUE(BackAtTheMenu("DMB"));
 
-    Open(Units(226, 48, 38, 23));
-    EXPECT_TRUE(device.Shows("Demo.wmv"));
-    device.Key("F1");
-    EXPECT_TRUE(BackAtTheMenu("Flick"));
+    Glance(Units(226, 48, 38, 23), 0, "Demo.wmv", "F1", "Flick");
 
     Open(Units(7, 74, 79, 22), 500);
     device.Tap(Units(10, 110, 50, 18));
