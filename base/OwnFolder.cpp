@@ -129,6 +129,14 @@ private:
         Push(fs::path(std::string(target, size)));
     }
 
+    // Where the folder that was asked for would lie, below the missing one.
+    fs::path ParentOfTheLast(fs::path path) const
+    {
+        for (std::size_t name = 0; name + 1 < m_names.size(); ++name)
+            path /= m_names[name];
+        return path;
+    }
+
     // False when the folder is missing and the walk was not to create it.
     bool Take(const std::string& name)
     {
@@ -142,7 +150,7 @@ private:
             if (!last && m_missing != Missing::CreateWithParents)
                 throw FolderRefusal(fmt::format("{} does not exist; create it with mkdir -p {}, or choose another "
                                                 "folder",
-                                                path.string(), path.string()));
+                                                path.string(), ParentOfTheLast(path).string()));
             if (mkdirat(here.fd.Get(), name.c_str(), S_IRWXU) != 0 && errno != EEXIST)
                 throw FolderRefusal(CannotCreate(path, errno));
             next = UniqueFd(openat(here.fd.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));

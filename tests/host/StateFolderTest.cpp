@@ -26,6 +26,7 @@ struct WalkCase {
     const char* state;                          // below that folder
     std::string refusal;                        // a pattern of the one line; none when the folder is taken
     bool needsRoot = false;
+    bool needsAnotherThanRoot = false; // whom permissions bind
 };
 
 // {} stands for the owner's folder in which each case is set up.
@@ -67,8 +68,12 @@ const WalkCase kWalkCases[] = {
      "state", "{}/state belongs to another user; use a folder of your own", true},
     {"a plain file", [](const fs::path& at) { WriteFile(at / "notes.txt", "notes"); }, "notes.txt",
      "{}/notes.txt is a file, not a folder; give the name of a folder"},
-    {"a missing parent", [](const fs::path&) {}, "none/state",
-     "{}/none does not exist; create it with mkdir -p {}/none, or choose another folder"},
+    {"a missing parent", [](const fs::path&) {}, "none/inner/state",
+     "{}/none does not exist; create it with mkdir -p {}/none/inner, or choose another folder"},
+    {"a folder in which the owner may not write", [](const fs::path& at) { MakeFolder(at / "locked", 0500); },
+     "locked/state", "no permission to create {}/locked/state; use a folder of your own", false, true},
+    {"a state folder that the owner may not write", [](const fs::path& at) { MakeFolder(at / "state", 0500); }, "state",
+     "no permission to write in the state folder {}/state; chmod u+w {}/state", false, true},
 };
 
 std::string Replaced(std::string pattern, const std::string& folder)
@@ -82,7 +87,7 @@ std::string Replaced(std::string pattern, const std::string& folder)
 TEST(StateFolder, IsTakenOnlyWhereNoOtherUserCouldReplaceIt)
 {
     for (const WalkCase& test : kWalkCases) {
-        if (test.needsRoot && geteuid() != 0)
+        if ((test.needsRoot && geteuid() != 0) || (test.needsAnotherThanRoot && geteuid() == 0))
             continue;
         const TemporaryFolder folder;
         MakeFolder(folder / "sticky", 01777);
@@ -140,6 +145,61 @@ TEST(StateFolder, ARunningDeviceStaysOnTheFolderItChecked)
     EXPECT_GT(device.Registry().GetNumber(u"HKCU\\Software\\QV\\Scribe", u"round").value_or(0), 0u);
     EXPECT_FALSE(fs::exists(device.State() / "windows/left-over"));
     EXPECT_TRUE(fs::exists(device.State() / "windows/Sysstart.exe"));
+}
+
+// A disk of its own under a folder, which only root can mount.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& options) : m_folder(m_under / "disk")
+    {
+        fs::create_directory(m_folder);
+        m_mounted = Shell("mount -t tmpfs -o " + options + " korvel " + m_folder.string()).first == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            Shell("umount " + m_folder.string());
+    }
+    const fs::path& Folder() const { return m_folder; }
+    bool Remount(const std::string& options) const
+    {
+        return Shell("mount -o remount," + options + " " + m_folder.string()).first == 0;
+    }
+
+private:
+    TemporaryFolder m_under;
+    fs::path m_folder;
+    bool m_mounted = false;
+};
+
+// The host says in one line why it cannot install the image's parts, ends, and leaves no mark.
+TEST(StateFolder, AHostThatCannotInstallSaysWhyAndLeavesNoMark)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a disk";
+    const std::string host = (BuildFolder() / "bin/korvel-host").string() + " --headless --clock manual --state ";
+    {
+        const SmallDisk full("size=256k");
+        const fs::path state = full.Folder() / "state";
+        const auto [status, said] = Shell(host + state.string());
+        EXPECT_GT(status, 0);
+        EXPECT_THAT(said, testing::MatchesRegex("korvel: cannot install " + state.string() +
+                                                "/[^\n]*: no room left on the disk; free some space, or use a "
+                                                "state folder on another disk\n"));
+        EXPECT_FALSE(fs::exists(state / "card.installed"));
+        EXPECT_FALSE(fs::exists(state / "flash.installed"));
+    }
+    {
+        const SmallDisk readOnly("size=1m");
+        const fs::path state = readOnly.Folder() / "state";
+        fs::create_directory(state);
+        ASSERT_TRUE(readOnly.Remount("ro"));
+        const auto [status, said] = Shell(host + state.string());
+        EXPECT_GT(status, 0);
+        EXPECT_EQ(said,
+                  "korvel: the state folder " + state.string() + " is on a read-only disk; use a folder on another\n");
+        EXPECT_TRUE(fs::is_empty(state));
+    }
 }
 
 }
