@@ -107,8 +107,8 @@ void CStartUp::SysstartMain()
         Upgrade();
 }
 
-// While the PIN record says that the lock holds the device (its flag on, or every try used up), the device
-// goes on only after the lock program has let the owner in. One that crashed or was killed is started again;
+// While the PIN record says that the lock holds the device (its flag on, or every try used up on a set code),
+// the device goes on only after the lock program has let the owner in. One that crashed or was killed is started again;
 // one that is missing, cannot start, or keeps ending gets the upgrade notice and the installer, and then the
 // start-up stops for repair. A device that the lock does not hold, or whose microcontroller does not answer,
 // needs only the lock program's end, and one that cannot start is deleted.

@@ -303,10 +303,13 @@ TEST_P(HeldStart, HoldsAgainstAThiefWithAPcAndACard)
     EXPECT_TRUE(device.Shows(GetParam().screen));
     EXPECT_THROW(LendTheFlash(), std::runtime_error);
 
-    // Say the lock program were gone all the same, and the card carried an installer.
+    // Say the lock program were gone all the same, the card carried an installer, and the line had left its
+    // factory marker.
     device.PowerCut();
     fs::remove(device.System() / "Startguard.exe");
     device.Install("Witness", device.Card() / "installtavon.exe");
+    device.Install("Resident", device.System() / "Factory.exe");
+    WriteFile(device.System() / "factory.txt", "FACTORY");
     for (const bool trusted : {false, true}) {
         device.Boot(trusted ? Device::Words{"--sd", device.Card(), "--trust-cards"}
                             : Device::Words{"--sd", device.Card()});
@@ -316,6 +319,7 @@ TEST_P(HeldStart, HoldsAgainstAThiefWithAPcAndACard)
         EXPECT_EQ(Count(device.Log(), "--trust-cards"), trusted ? 0 : 1);
         device.Advance(60'000);
         EXPECT_FALSE(HasStarted());
+        EXPECT_FALSE(device.Runs("Factory"));
         EXPECT_EQ(device.Get("usb-function"), "none");
         device.PowerCut();
     }
