@@ -6,9 +6,10 @@
 #include <fmt/format.h>
 #include <thread>
 
-// The power fails during a new device's first start, while the host installs the image's parts, at each step of
-// each: a file of the copy, the copy's folders, its move into place and its mark. The next power-on then asks
-// for the language, as a new device does, and no mark stands beside a copy that is not whole.
+// The power fails while the host installs the image's parts, at each step of each: a file of the copy, the copy's
+// folders, its move into place and its mark. After a cut in a new device's first start, the next power-on asks for
+// the language, as a new device does, and no mark stands beside a copy that is not whole; after one in a new
+// build's refresh, the owner's files are all there.
 namespace tests {
 namespace {
 
@@ -45,7 +46,7 @@ void MakeNew(const Device& device)
 }
 
 // The host's first start until the disk fails at that sync.
-void StartUntilTheCut(Device& device, Disk& disk, int failAt)
+void StartUntilTheCut(Device& device, Disk& disk, int failAt, const std::string& card = "none")
 {
     disk.FailAtSync(failAt);
     std::jthread cutter([&] {
@@ -53,7 +54,7 @@ void StartUntilTheCut(Device& device, Disk& disk, int failAt)
         kill(device.HostId(), SIGKILL);
     });
     try {
-        device.Boot({"--sd", ""});
+        device.Boot({"--sd", card});
     } catch (const std::runtime_error&) { // the power failed before the device was on
     }
     disk.Fail();
@@ -77,7 +78,7 @@ int FirstInstallSync(Device& device, Disk& disk)
     for (int failAt = 1; failAt < 100; ++failAt) {
         MakeNew(device);
         disk.Reload(false);
-        StartUntilTheCut(device, disk, failAt);
+        StartUntilTheCut(device, disk, failAt, "");
         disk.Reload(false);
         if (fs::exists(device.State() / ".card.new"))
             return failAt;
@@ -123,7 +124,7 @@ TEST(FirstStartCuts, LeaveADeviceThatStartsAsANewOne)
                                  loseCache ? "and the write cache was lost" : "but the write cache was kept"));
         MakeNew(device);
         disk.Reload(false);
-        StartUntilTheCut(device, disk, failAt);
+        StartUntilTheCut(device, disk, failAt, "");
         disk.Reload(loseCache);
         for (const Part& part : kParts) {
             if (part.marked && fs::is_symlink(device.State() / (std::string(part.folder) + ".installed"))) {
@@ -135,6 +136,50 @@ TEST(FirstStartCuts, LeaveADeviceThatStartsAsANewOne)
         device.Boot({"--sd", ""});
         device.Advance(4000);
         EXPECT_TRUE(device.Shows("Select language"));
+        device.PowerOff();
+    }
+}
+
+bool HoldsADraft(const fs::path& tree)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(tree))
+        if (entry.path().filename().string().ends_with(".new"))
+            return true;
+    return false;
+}
+
+// A new build refreshes the system's files of an installed flash. The power fails on the way, and the owner's
+// files are still there at the next power-on, which reaches the main menu.
+TEST(RefreshCuts, KeepTheOwnersFilesAndLeaveADeviceThatStarts)
+{
+    Device device;
+    WriteFile(device.System() / "MP3.cfg", "the owner's");
+    Disk disk(device.State());
+    const auto newBuild = [&] {
+        fs::remove(device.State() / "flash.installed");
+        disk.Reload(false);
+    };
+
+    int first = 0;
+    for (int failAt = 1; failAt < 100 && first == 0; ++failAt) {
+        newBuild();
+        StartUntilTheCut(device, disk, failAt);
+        disk.Reload(false);
+        if (HoldsADraft(device.Flash()))
+            first = failAt;
+    }
+    ASSERT_GT(first, 0) << "the flash is never refreshed";
+    const int copy = CopySyncs(kParts[1]);
+    for (const int failAt : {first, first + copy / 2, first + copy - 1, first + copy}) {
+        SCOPED_TRACE(
+            fmt::format("the power failed at sync {} of the refresh, which has {}", failAt - first + 1, copy + 1));
+        newBuild();
+        StartUntilTheCut(device, disk, failAt);
+        disk.Reload(true);
+        EXPECT_EQ(ReadText(device.System() / "MP3.cfg"), "the owner's");
+        device.Boot();
+        EXPECT_TRUE(device.Runs("Homedeck"));
+        EXPECT_TRUE(IsWhole(device, kParts[1]));
         device.PowerOff();
     }
 }
