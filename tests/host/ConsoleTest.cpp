@@ -101,6 +101,7 @@ struct SocketCase {
     uid_t listener;
     mode_t mode;
     const char* refusal;
+    bool needsRoot; // to be someone else
 };
 
 // The socket that `korvel ctl` would speak to hears nothing when another could have put it there or listens.
@@ -108,12 +109,12 @@ TEST(Console, SendsNothingToASocketThatIsNotTheOwners)
 {
     const uid_t owner = geteuid();
     const SocketCase cases[] = {
-        {"one that others may change", owner, owner, 0622, "is not yours alone"},
-        {"one of another user's", kNobody, owner, 0600, "is not yours alone"},
-        {"one at which another user listens", owner, kNobody, 0600, "is another user's"},
+        {"one that others may change", owner, owner, 0622, "is not yours alone", false},
+        {"one of another user's", kNobody, owner, 0600, "is not yours alone", true},
+        {"one at which another user listens", owner, kNobody, 0600, "is another user's", true},
     };
     for (const SocketCase& test : cases) {
-        if ((test.socketOwner != owner || test.listener != owner) && owner != 0)
+        if (test.needsRoot && owner != 0)
             continue;
         const TemporaryFolder state;
         const UniqueFd folder(open(state.Path().c_str(), O_PATH | O_DIRECTORY));

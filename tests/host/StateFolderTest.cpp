@@ -172,8 +172,8 @@ private:
     bool m_mounted = false;
 };
 
-// The host says in one line why it cannot install the image's parts, ends, and leaves no mark.
-TEST(StateFolder, AHostThatCannotInstallSaysWhyAndLeavesNoMark)
+// The host says in one line why it cannot make or install its state, ends, and leaves no mark.
+TEST(StateFolder, AHostThatCannotMakeOrInstallItsStateSaysWhyAndLeavesNoMark)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can mount a disk";
@@ -188,6 +188,14 @@ TEST(StateFolder, AHostThatCannotInstallSaysWhyAndLeavesNoMark)
                                                 "state folder on another disk\n"));
         EXPECT_FALSE(fs::exists(state / "card.installed"));
         EXPECT_FALSE(fs::exists(state / "flash.installed"));
+    }
+    {
+        const SmallDisk noFolderMore("nr_inodes=1");
+        const fs::path state = noFolderMore.Folder() / "state";
+        const auto [status, said] = Shell(host + state.string());
+        EXPECT_GT(status, 0);
+        EXPECT_EQ(said, "korvel: no room on the disk to create " + state.string() +
+                            "; free some space, or use a folder on another disk\n");
     }
     {
         const SmallDisk readOnly("size=1m");
