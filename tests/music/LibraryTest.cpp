@@ -16,8 +16,8 @@ using Names = std::vector<std::string>;
 Names Texts(const ViewContents& view)
 {
     Names texts;
-    for (const CBrowserItem& row : view.rows)
-        texts.push_back(ToUtf8(row.text));
+    for (const int row : view.rows)
+        texts.push_back(ToUtf8(view.text(row)));
     return texts;
 }
 
@@ -43,7 +43,7 @@ TEST(Library, FilesTracksUnderArtistAlbumAndGenre)
     library.AddTrack(u"\\F", u"bare.WAV", {});
 
     const auto inside = [&](View::Kind kind, int row) {
-        return BuildView(*View{kind}.Inside(BuildView({kind}, library).rows.at(row).data), library);
+        return BuildView(*View{kind}.Inside(BuildView({kind}, library).rows.at(row)), library);
     };
     EXPECT_THAT(Texts(BuildView({}, library)), ElementsAre("ant", "bare.WAV", "Mole", "Yak", "zebra"));
     EXPECT_THAT(Texts(BuildView({View::kArtists}, library)), ElementsAre("alpha", "Alpha", "beta", "Unknown Artist"));
@@ -67,8 +67,8 @@ TEST(PlayOrder, KeepsTheCurrentTrackThroughEveryReordering)
 {
     CTrackList tracks;
     for (int id = 0; id < 20; ++id)
-        tracks.push_back({Format("{:02}", 19 - id)});
-    std::vector<int> ids(tracks.size());
+        tracks.Add({.name = Format("{:02}", 19 - id), .folder = u"\\F", .fileName = u"a.mp3"});
+    std::vector<int> ids(tracks.Count());
     std::iota(ids.begin(), ids.end(), 0);
     CPlayOrder order(1);
     order.Assign(ids);
@@ -104,9 +104,10 @@ TEST(Playlist, TakesTheFileNameOfEachEntry)
     };
     for (const auto& [file, expected] : cases) {
         Names names;
-        for (const TrackRecord& track : ParseWplPlaylist(AsBytes(file), u"\\Lists")) {
+        const CTrackList entries = ParseWplPlaylist(AsBytes(file), u"\\Lists");
+        for (const TrackRecord& track : entries.Records()) {
             names.push_back(ToUtf8(track.name));
-            EXPECT_EQ(track.path, u"\\Lists\\" + track.name);
+            EXPECT_EQ(track.Path(), u"\\Lists\\" + CString(track.name));
         }
         EXPECT_EQ(names, expected) << file;
     }
@@ -122,7 +123,7 @@ TEST(Playlist, IsReadInUtf16OfEitherOrder)
             for (std::size_t i = 0; i < file.size(); i += 2)
                 std::swap(file[i], file[i + 1]);
         const CTrackList entries = ParseWplPlaylist(file, u"\\Lists");
-        ASSERT_EQ(entries.size(), 1) << bigEndian;
+        ASSERT_EQ(entries.Count(), 1) << bigEndian;
         EXPECT_EQ(entries[0].name, u"Řeka 🎵.mp3");
     }
 }

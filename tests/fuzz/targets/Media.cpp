@@ -76,8 +76,9 @@ const Target kPlaylist(
     },
     [](ByteView input) {
         const CString folder = u"\\SDMMC Disk\\Music";
-        for (const mp3::TrackRecord& entry : mp3::ParseWplPlaylist(input, folder))
-            if (const auto path = DevicePath::Parse(entry.path))
+        const mp3::CTrackList entries = mp3::ParseWplPlaylist(input, folder);
+        for (const mp3::TrackRecord& entry : entries.Records())
+            if (const auto path = DevicePath::Parse(entry.Path()))
                 Require(path->volume == Volume::Card && path->names.size() <= 2 && path->names.at(0) == "Music");
     });
 
