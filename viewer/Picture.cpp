@@ -7,6 +7,8 @@
 #include "platform/Process.h"
 #include "viewer/Exif.h"
 
+#include <thread>
+
 namespace viewer {
 namespace {
 
@@ -78,16 +80,26 @@ CRect Tile(CSize whole, CSize tiles, CPoint tile)
             edge(whole.cy, tile.y + 1, tiles.cy)};
 }
 
-// In one piece, unless it is a panorama longer than a single stretch can take.
-CBitmap Reduced(const CBitmap& picture, CSize size)
+// In one piece, unless it is a panorama longer than a single stretch can take. Each of the strips is drawn by a
+// job of its own; each of their pixels is computed from the whole picture as if it were drawn alone.
+CBitmap Reduced(const CBitmap& picture, CSize size, const SideBySide* run)
 {
     constexpr int kLongestPiece = 16384;
+    const int kStrips = run ? 4 : 1;
     const CSize tiles{picture.Width() / kLongestPiece + 1, picture.Height() / kLongestPiece + 1};
-    CMemoryCanvas canvas(size);
-    for (int y = 0; y < tiles.cy; ++y)
-        for (int x = 0; x < tiles.cx; ++x)
-            canvas.StretchBlt(Tile(size, tiles, {x, y}), picture, Tile(picture.Size(), tiles, {x, y}));
-    return canvas.Bitmap();
+    const CBitmap reduced(size);
+    std::vector<std::function<void()>> jobs;
+    for (int strip = 0; strip < kStrips; ++strip) {
+        jobs.emplace_back([&, strip] {
+            CDC dc(reduced);
+            dc.IntersectClipRect(Tile(size, {1, kStrips}, {0, strip}));
+            for (int y = 0; y < tiles.cy; ++y)
+                for (int x = 0; x < tiles.cx; ++x)
+                    dc.StretchBlt(Tile(size, tiles, {x, y}), picture, Tile(picture.Size(), tiles, {x, y}));
+        });
+    }
+    run ? (*run)(jobs) : InTurn(jobs);
+    return reduced;
 }
 
 // The two reserved words of a BMP's file header are 0; where they are not, its dimensions are damage too.
@@ -110,7 +122,8 @@ CSize FitSize(CSize picture, CSize room)
     return {std::max(static_cast<int>(width * room.cy / height), 1), room.cy};
 }
 
-Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory)
+Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory,
+                      const SideBySide* run)
 {
     constexpr std::size_t kBmpHeaders = 64;
     const bool jpeg = request.type == PictureType::Jpeg;
@@ -126,16 +139,18 @@ Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std
     // leaves two pixels for each one that is drawn, to be averaged.
     const Turn turn = TurnFor(file, request);
     const CSize size = FitSize(*stored, Turned(request.room, turn));
-    const CBitmap decoded = jpeg ? DecodeJpeg(file, CSize{2 * size.cx, 2 * size.cy}) : DecodeBitmap(file);
+    const CBitmap decoded = jpeg ? DecodeJpeg(file, CSize{2 * size.cx, 2 * size.cy}, run) : DecodeBitmap(file);
     if (!decoded)
         return {.notice = Notice::InvalidFile};
-    return {Turned(Reduced(decoded, size), turn)};
+    return {Turned(Reduced(decoded, size, run), turn)};
 }
 
 Picture LoadPicture(CStringView path, const PictureRequest& request)
 try {
     const CFileSource file(path);
-    return DecodePicture(file, request, GetAvailableMemory());
+    static const SideBySide kOnThreads = OnThreads;
+    return DecodePicture(file, request, GetAvailableMemory(),
+                         std::thread::hardware_concurrency() > 1 ? &kOnThreads : nullptr);
 } catch (const std::bad_alloc&) {
     return {.notice = Notice::TooLarge};
 }

@@ -98,7 +98,10 @@ const Target kExif(
     [](ByteView input) {
         const int orientation = viewer::ProbeExifOrientation(input);
         Require(orientation >= 0 && orientation <= 8);
-        const CBitmap shown = viewer::DecodePicture(input, {viewer::PictureType::Jpeg, {12, 7}}, kFreeMemory).bitmap;
+        // In bands, one after the other, which also tries each band's decoder on what lies before it.
+        const SideBySide inTurn = InTurn;
+        const CBitmap shown =
+            viewer::DecodePicture(input, {viewer::PictureType::Jpeg, {12, 7}}, kFreeMemory, &inTurn).bitmap;
         Require(shown.Width() <= 12 && shown.Height() <= 7);
     });
 
