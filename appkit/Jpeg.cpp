@@ -160,12 +160,12 @@ bool Start(Decoder& decoder, std::optional<CSize> atLeast)
 
 // Where each band ends, on a boundary of the coded rows, so that no band's decoder makes pixels that it throws
 // away. A band's decoder also reads all the coded data before it, which takes most of the time of a reduced
-// picture, so the bands shrink: each ends where its decoder finishes with the others, were a fifth of the time
-// spent on making the pixels.
+// picture, so the bands shrink: each ends where its job finishes with the others, were 30 % of a job's time spent
+// on its own rows, making their pixels and handing them on to be reduced.
 std::vector<int> BandEnds(const jpeg_decompress_struct& info)
 {
     constexpr int kBands = 2;
-    constexpr double kShareOfPixels = 0.2;
+    constexpr double kShareOfPixels = 0.3;
     const int step = info.max_v_samp_factor * info.min_DCT_scaled_size;
     const int height = static_cast<int>(info.output_height);
     double sum = 0;
@@ -228,7 +228,8 @@ std::uint64_t ReadJpegWorkingMemory(const ByteSource& file)
     return bytes;
 }
 
-CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast, const SideBySide* run)
+CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast, const SideBySide* run,
+                   const JpegBandDone& done)
 {
     Decoder first(file);
     if (!Start(first, atLeast))
@@ -246,6 +247,8 @@ CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast, const S
                 decoded[band] = DecodeRows(first, picture, top, ends[band]);
             else if (Decoder decoder(file); Start(decoder, atLeast))
                 decoded[band] = DecodeRows(decoder, picture, top, ends[band]);
+            if (decoded[band] && done)
+                done(picture, top, ends[band]);
         });
     }
     run ? (*run)(jobs) : InTurn(jobs);

@@ -80,27 +80,71 @@ CRect Tile(CSize whole, CSize tiles, CPoint tile)
             edge(whole.cy, tile.y + 1, tiles.cy)};
 }
 
-// In one piece, unless it is a panorama longer than a single stretch can take. Each of the strips is drawn by a
-// job of its own; each of their pixels is computed from the whole picture as if it were drawn alone.
-CBitmap Reduced(const CBitmap& picture, CSize size, const SideBySide* run)
-{
-    constexpr int kLongestPiece = 16384;
-    const int kStrips = run ? 4 : 1;
-    const CSize tiles{picture.Width() / kLongestPiece + 1, picture.Height() / kLongestPiece + 1};
-    const CBitmap reduced(size);
-    std::vector<std::function<void()>> jobs;
-    for (int strip = 0; strip < kStrips; ++strip) {
-        jobs.emplace_back([&, strip] {
-            CDC dc(reduced);
-            dc.IntersectClipRect(Tile(size, {1, kStrips}, {0, strip}));
-            for (int y = 0; y < tiles.cy; ++y)
-                for (int x = 0; x < tiles.cx; ++x)
-                    dc.StretchBlt(Tile(size, tiles, {x, y}), picture, Tile(picture.Size(), tiles, {x, y}));
-        });
+// In one piece, unless it is a panorama longer than a single stretch can take. Each row is drawn from the whole
+// picture as if it were drawn alone, so the rows that lie wholly on one band of the decoded picture are drawn as
+// soon as that band is decoded, on its job, and the rest once all bands are.
+class CReduction {
+public:
+    CReduction(CSize size) : m_reduced(size), m_drawn(static_cast<std::size_t>(size.cy), 0) {}
+
+    // The rows of each band write only their own flags.
+    void OnBand(const CBitmap& picture, int top, int bottom)
+    {
+        if (Tiles(picture) != CSize{1, 1})
+            return;
+        const double scale = static_cast<double>(picture.Height()) / m_reduced.Height();
+        const double reach = (scale + 1) / 2 + 2; // the filter's, and a margin for its rounding
+        int first = m_reduced.Height();
+        int end = 0;
+        for (int y = 0; y < m_reduced.Height(); ++y) {
+            const double middle = (y + 0.5) * scale;
+            if ((top == 0 || middle - reach >= top) && (bottom == picture.Height() || middle + reach < bottom)) {
+                first = std::min(first, y);
+                end = y + 1;
+            }
+        }
+        Draw(picture, first, end);
     }
-    run ? (*run)(jobs) : InTurn(jobs);
-    return reduced;
-}
+
+    CBitmap Finish(const CBitmap& picture)
+    {
+        for (int y = 0; y < m_reduced.Height();) {
+            int end = y;
+            while (end < m_reduced.Height() && !m_drawn[end])
+                ++end;
+            Draw(picture, y, end);
+            while (end < m_reduced.Height() && m_drawn[end])
+                ++end;
+            y = std::max(end, y + 1);
+        }
+        return m_reduced;
+    }
+
+private:
+    static constexpr int kLongestPiece = 16384;
+
+    static CSize Tiles(const CBitmap& picture)
+    {
+        return {picture.Width() / kLongestPiece + 1, picture.Height() / kLongestPiece + 1};
+    }
+
+    void Draw(const CBitmap& picture, int first, int end)
+    {
+        if (first >= end)
+            return;
+        const CSize size = m_reduced.Size();
+        const CSize tiles = Tiles(picture);
+        CDC dc(m_reduced);
+        dc.IntersectClipRect({0, first, size.cx, end});
+        for (int y = 0; y < tiles.cy; ++y)
+            for (int x = 0; x < tiles.cx; ++x)
+                dc.StretchBlt(Tile(size, tiles, {x, y}), picture, Tile(picture.Size(), tiles, {x, y}));
+        std::fill(m_drawn.begin() + first, m_drawn.begin() + end, 1);
+    }
+
+    CBitmap m_reduced;
+    std::vector<char> m_drawn;
+};
 
 // The two reserved words of a BMP's file header are 0; where they are not, its dimensions are damage too.
 bool HasDamagedBmpHeader(ByteView head, PictureType type)
@@ -139,10 +183,12 @@ Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std
     // leaves two pixels for each one that is drawn, to be averaged.
     const Turn turn = TurnFor(file, request);
     const CSize size = FitSize(*stored, Turned(request.room, turn));
-    const CBitmap decoded = jpeg ? DecodeJpeg(file, CSize{2 * size.cx, 2 * size.cy}, run) : DecodeBitmap(file);
+    CReduction reduction(size);
+    const auto onBand = [&](const CBitmap& picture, int top, int bottom) { reduction.OnBand(picture, top, bottom); };
+    const CBitmap decoded = jpeg ? DecodeJpeg(file, CSize{2 * size.cx, 2 * size.cy}, run, onBand) : DecodeBitmap(file);
     if (!decoded)
         return {.notice = Notice::InvalidFile};
-    return {Turned(Reduced(decoded, size, run), turn)};
+    return {Turned(reduction.Finish(decoded), turn)};
 }
 
 Picture LoadPicture(CStringView path, const PictureRequest& request)
