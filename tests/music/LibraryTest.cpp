@@ -54,6 +54,28 @@ TEST(Library, FilesTracksUnderArtistAlbumAndGenre)
     EXPECT_EQ(inside(View::kGenres, 0).title, u"Genre>Unknown Genre");
 }
 
+// Names that lie within their file's names, and folders that tracks share, are kept once; each track still gives
+// its own texts back.
+TEST(Library, GivesBackEachTracksOwnNameAndPath)
+{
+    CLibrary library;
+    const std::tuple<CStringView, CStringView, CStringView, const char*, const char*> kTracks[] = {
+        {u"\\A", u"  spaced .mp3", u"", "spaced .mp3", "\\A\\  spaced .mp3"},
+        {u"\\A", u"x.mp3", u"x", "x", "\\A\\x.mp3"},
+        {u"\\A\\B", u"y.wma", u"Title", "Title", "\\A\\B\\y.wma"},
+        {u"\\A", u"z.wav", u"", "z.wav", "\\A\\z.wav"},
+    };
+    for (const auto& [folder, file, title, name, path] : kTracks)
+        library.AddTrack(folder, file, {.title = CString(title)});
+    ASSERT_EQ(library.tracks.Count(), std::ssize(kTracks));
+    for (int id = 0; const auto& [folder, file, title, name, path] : kTracks) {
+        const TrackRecord track = library.tracks[id++];
+        EXPECT_EQ(ToUtf8(track.name), name);
+        EXPECT_EQ(ToUtf8(track.Path()), path);
+        EXPECT_EQ(track.type, TypeOf(file));
+    }
+}
+
 TEST(Library, KeepsHundredsOfGenresApart)
 {
     CLibrary library;
