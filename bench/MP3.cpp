@@ -56,17 +56,7 @@ struct ScanTimes {
     double playerMegabytes = 0; // the player's own, after its first scan
 };
 
-// Leaves out the libraries' pages, whose share changes with whatever else runs on the machine.
-double OwnMegabytes(const std::vector<int>& processIds)
-{
-    double kilobytes = 0;
-    for (const int id : processIds) {
-        const std::string summary = ReadText(fmt::format("/proc/{}/smaps_rollup", id));
-        for (const std::string_view field : {"Pss_Anon:", "Pss_Shmem:"})
-            kilobytes += std::stod(summary.substr(summary.find(field) + field.size()));
-    }
-    return kilobytes / 1024;
-}
+double OwnMegabytes(const std::vector<int>& processIds);
 
 double ThreadCpuSeconds()
 {
@@ -176,6 +166,18 @@ FIGURES(Playing)
     Report({"CPU while playing 192 kbit/s", shares.device, "%", "beside it, mpv --ao=null", shares.peer, 0.67});
     Report({"the host's share of that", shares.host, "%", "the player's", shares.program, 0.5});
     Report({"longest gap while the list scrolls", GapWhileScrolling(device), "ms", "budget", 1});
+}
+
+// Leaves out the libraries' pages, whose share changes with whatever else runs on the machine.
+double OwnMegabytes(const std::vector<int>& processIds)
+{
+    double kilobytes = 0;
+    for (const int id : processIds) {
+        const std::string summary = ReadText(fmt::format("/proc/{}/smaps_rollup", id));
+        for (const std::string_view field : {"Pss_Anon:", "Pss_Shmem:"})
+            kilobytes += std::stod(summary.substr(summary.find(field) + field.size()));
+    }
+    return kilobytes / 1024;
 }
 
 FIGURES(TrackChanges)
