@@ -84,10 +84,10 @@ void CPlayerCore::ReorderForShuffle()
         return m_order.SortByTitle(m_library.tracks);
     m_order.RestorePlaylistOrder();
     for (int position = 0; const int id : m_order.Ids())
-        DebugPrint("MP3/ [{}] {}, {}\r\n", position++, id, (*m_playlist)[id].name);
+        DebugPrint("MP3/ [{}] {}, {}\r\n", position++, id, m_playlist->NameOf(id));
 }
 
-const TrackRecord* CPlayerCore::CurrentTrack() const
+std::optional<TrackRecord> CPlayerCore::CurrentTrack() const
 {
     return GetAt(OrderedList(), m_order.CurrentId().value_or(-1));
 }

@@ -30,7 +30,7 @@ public:
     CPlayOrder& Order() { return m_order; }
     bool IsFromPlaylist() const { return m_playlist.has_value(); }
     const CTrackList& OrderedList() const { return m_playlist ? *m_playlist : m_library.tracks; }
-    const TrackRecord* CurrentTrack() const;
+    std::optional<TrackRecord> CurrentTrack() const;
 
     // One step on or back in the order; false at its end, unless it repeats.
     bool Step(int direction);
