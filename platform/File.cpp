@@ -149,18 +149,14 @@ bool MoveFile(CStringView source, CStringView target)
     if (!from || !to || from->mount.volume != to->mount.volume ||
         renameat2(from->folder.Get(), from->name.c_str(), to->folder.Get(), to->name.c_str(), RENAME_NOREPLACE) != 0)
         return false;
-    fsync(to->folder.Get());
-    fsync(from->folder.Get());
-    return true;
+    const bool arrived = fsync(to->folder.Get()) == 0;
+    return fsync(from->folder.Get()) == 0 && arrived;
 }
 
 bool DeleteFile(CStringView path)
 {
     const auto place = volumes::Find(path);
-    if (!place || unlinkat(place->folder.Get(), place->name.c_str(), 0) != 0)
-        return false;
-    fsync(place->folder.Get());
-    return true;
+    return place && unlinkat(place->folder.Get(), place->name.c_str(), 0) == 0 && fsync(place->folder.Get()) == 0;
 }
 
 std::optional<DWORD> GetFileAttributes(CStringView path)

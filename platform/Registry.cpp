@@ -60,7 +60,7 @@ CRegKey RegCreateKey(HKEY root, CStringView path)
     return {root, path, true};
 }
 
-void RegFlushKey(HKEY)
+bool RegFlushKey(HKEY)
 {
-    hostlink::Call(wire::FlushRegistry{});
+    return hostlink::Call(wire::FlushRegistry{}).value != 0;
 }

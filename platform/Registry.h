@@ -32,5 +32,5 @@ private:
 CRegKey RegOpenKey(HKEY root, CStringView path);
 CRegKey RegCreateKey(HKEY root, CStringView path);
 
-// Both roots lie in one file, and are flushed together.
-void RegFlushKey(HKEY root);
+// Both roots lie in one file, and are flushed together. False when the disk did not take it.
+bool RegFlushKey(HKEY root);

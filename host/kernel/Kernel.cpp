@@ -59,7 +59,7 @@ void Kernel::ServeRegistry()
         return !storage.IsFlashFull() && registry.Set(request.key, request.name, {request.type, request.bytes});
     });
     scheduler.Serve<wire::ListSubkeys>([this](Thread&, const auto& request) { return registry.Subkeys(request.key); });
-    scheduler.Serve<wire::FlushRegistry>([this](Thread&, const auto&) { registry.Flush(); });
+    scheduler.Serve<wire::FlushRegistry>([this](Thread&, const auto&) { return registry.Flush(); });
 }
 
 void Kernel::Boot()

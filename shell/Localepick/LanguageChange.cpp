@@ -27,6 +27,14 @@ void CopyPointsOfInterest(int row)
     }
 }
 
+void RestoreLanguageIni(const std::optional<Bytes>& contents)
+{
+    if (contents)
+        ReplaceFile(kLanguageIniPath, *contents);
+    else
+        DeleteFile(kLanguageIniPath);
+}
+
 }
 
 std::optional<int> CurrentLanguageRow()
@@ -35,15 +43,32 @@ std::optional<int> CurrentLanguageRow()
     return row == std::end(kLanguageRows) ? std::nullopt : std::optional<int>(row - kLanguageRows);
 }
 
-void ChangeLanguage(int row)
+// The file first: when the registry does not take the language, the file gets back what it held, so that both
+// go on naming the old language, which the device then goes on speaking.
+bool StoreLanguage(int row)
 {
     const DWORD lcid = kLanguageRows[row].lcid;
     DebugPrint("Localepick/ reset\r\n");
-    RegCreateKey(HKEY_LOCAL_MACHINE, u"nls").SetDWORD(u"DefaultLCID", lcid);
+    const auto oldFile = ReadFile(kLanguageIniPath, kLongestLanguageIni);
+    if (!WriteLanguageIni(lcid)) {
+        RestoreLanguageIni(oldFile);
+        return false;
+    }
+    const CRegKey locale = RegCreateKey(HKEY_LOCAL_MACHINE, u"nls");
+    const auto oldLocale = locale.QueryDWORD(u"DefaultLCID");
+    if (!locale.SetDWORD(u"DefaultLCID", lcid) || !RegFlushKey(HKEY_LOCAL_MACHINE)) {
+        if (oldLocale)
+            locale.SetDWORD(u"DefaultLCID", *oldLocale);
+        RestoreLanguageIni(oldFile);
+        return false;
+    }
     RegFlushKey(HKEY_LOCAL_MACHINE);
-    WriteLanguageIni(lcid);
     DebugPrint("<Localepick LINE 0181> m_nSelectedLanguageIndex = {}\r\n", row);
+    return true;
+}
 
+void RestartInLanguage(int row)
+{
     BeginWaitCursor();
     if (const auto navigation = FindProcess(u"tavon.exe"))
         TerminateProcess(*navigation);
