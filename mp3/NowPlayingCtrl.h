@@ -23,7 +23,7 @@ public:
     void SetListMode(bool on);
     void PlayCurrent();
     // In the track's place, as the other faults are.
-    void TellNotSaved() { ShowFault(u"Settings save Fail!"); }
+    void TellNotSaved();
 
     void OnButton(int button);
     void OnRowChosen(int row);

@@ -303,6 +303,23 @@ std::vector<Change> MoreChanges()
             },
         },
         {
+            "VideoPlayerLevels",
+            [](Device& device) { fs::remove(device.System() / "FLICK.cfg"); },
+            [](Device& device) {
+                device.Start("Flick");
+                device.Advance(1000);
+            },
+            [](Device& device) {
+                device.Key("F1");
+                device.Advance(1000);
+                return !device.Runs("Flick");
+            },
+            [](Device& device) {
+                const fs::path file = device.System() / "FLICK.cfg";
+                return !fs::exists(file) ? Stored::kOld : fs::file_size(file) > 0 ? Stored::kNew : Stored::kBroken;
+            },
+        },
+        {
             "ClickSound",
             [](Device& device) { RegistryOf(device).SetNumber(u"HKCU\\ControlPanel\\Volume", u"Screen", 0x10000); },
             [](Device& device) { OpenSecondPage(device, kClickTile); },
@@ -340,6 +357,7 @@ const std::vector<Change> kChanges = [] {
     Named(changes, "PinChange").told = shows("Saving failed. Please try again.");
     Named(changes, "PlayerConfig").told = shows("Settings save Fail!");
     Named(changes, "ViewerSettings").told = shows("Settings save Fail!");
+    Named(changes, "VideoPlayerLevels").told = shows("Settings save Fail!");
     return changes;
 }();
 
