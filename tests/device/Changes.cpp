@@ -4,6 +4,7 @@
 #include "platform/controls/Template.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tests {
 namespace {
@@ -320,6 +321,28 @@ std::vector<Change> MoreChanges()
             },
         },
         {
+            "TelevisionVolume",
+            [](Device& device) {
+                WriteFile(device.System() / "DMB.cfg",
+                          BytesOf(std::array<std::int32_t, 10>{0, 0, 0, 0, 0, 0, 0, 5, 5}));
+            },
+            [](Device& device) {
+                device.Start("DMB");
+                device.Advance(3200);
+            },
+            [](Device& device) {
+                device.Key("F9");
+                device.Advance(700);
+                return device.Get("volume") == "6";
+            },
+            [](Device& device) {
+                constexpr std::size_t kStep = 32;
+                const Bytes config = ReadBytes(device.System() / "DMB.cfg");
+                const std::int32_t step = config.size() == 40 ? ReadAt<std::int32_t>(config, kStep) : -1;
+                return step == 5 ? Stored::kOld : step == 6 ? Stored::kNew : Stored::kBroken;
+            },
+        },
+        {
             "ClickSound",
             [](Device& device) { RegistryOf(device).SetNumber(u"HKCU\\ControlPanel\\Volume", u"Screen", 0x10000); },
             [](Device& device) { OpenSecondPage(device, kClickTile); },
@@ -358,6 +381,10 @@ const std::vector<Change> kChanges = [] {
     Named(changes, "PlayerConfig").told = shows("Settings save Fail!");
     Named(changes, "ViewerSettings").told = shows("Settings save Fail!");
     Named(changes, "VideoPlayerLevels").told = shows("Settings save Fail!");
+    // The module shows the volume that it is sent, which stays the stored one.
+    Named(changes, "TelevisionVolume").told = [](Device& device) {
+        return device.Get("COM4-sent").ends_with("E2 05 00 00 00 E7") && device.Get("volume") == "5";
+    };
     return changes;
 }();
 
