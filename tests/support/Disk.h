@@ -26,7 +26,7 @@ public:
     // Since the disk began again.
     int Syncs() const;
 
-    // From now until it begins again; the disk fails no sync at a number meanwhile.
+    // From now until it begins again.
     void Refuse(disk::Fault fault) const { m_store.SetFault(fault); }
 
     void Reload(bool loseCache);
