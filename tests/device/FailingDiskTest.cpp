@@ -22,6 +22,11 @@ const Failure kFailures[] = {
     {Fault::kSyncFails, "SyncFails"},
 };
 
+void PrintTo(const Failure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
 class FailingDisk : public testing::TestWithParam<std::tuple<Change, Failure>> {};
 
 TEST_P(FailingDisk, TellsWhatItCouldNotStoreAndKeepsTheOldValue)
