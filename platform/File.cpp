@@ -55,6 +55,8 @@ CFile::CFile(CStringView path, Mode mode)
     if (const auto place = volumes::Find(path); place && (mode == Mode::Read || place->mount.HasRoom())) {
         m_file = place->OpenFile(OpenFlags(mode));
         m_mount = place->mount;
+        if (mode != Mode::Read)
+            m_folder = place->folder.Duplicate();
     }
 }
 
@@ -71,6 +73,11 @@ std::optional<std::size_t> CFile::ReadAt(std::uint64_t offset, std::span<BYTE> b
 bool CFile::Write(ByteView bytes) const
 {
     return m_mount.HasRoom() && WriteAll(m_file, bytes);
+}
+
+bool CFile::Sync() const
+{
+    return *this && fdatasync(m_file.Get()) == 0 && fsync(m_folder.Get()) == 0;
 }
 
 std::uint64_t CFile::GetLength() const
