@@ -15,6 +15,7 @@ public:
     std::optional<CString> QueryString(CStringView name) const;
     std::optional<Bytes> QueryBinary(CStringView name) const;
     bool SetDWORD(CStringView name, DWORD value) const;
+    bool DeleteValue(CStringView name) const;
 
     // In the order of their creation.
     std::vector<CString> EnumKeys() const;

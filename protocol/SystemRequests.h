@@ -178,6 +178,13 @@ struct SetValue {
     WIRE_FIELDS(key, name, type, bytes)
 };
 
+struct DeleteValue {
+    using Reply = Number; // whether the value is gone from the disk
+    Text key;
+    Text name;
+    WIRE_FIELDS(key, name)
+};
+
 struct ListSubkeys {
     using Reply = Texts;
     Text key;

@@ -189,6 +189,11 @@ bool Registry::Set(Name key, Name name, const Value& value)
                                               std::string(AsText(value.bytes))});
 }
 
+bool Registry::DeleteValue(Name key, Name name)
+{
+    return m_database->Run("DELETE FROM data WHERE key = ? AND name = ?", {PathOf(key), Folded(name)}).has_value();
+}
+
 std::optional<std::uint32_t> Registry::GetNumber(Name key, Name name)
 {
     const auto value = Get(key, name);

@@ -35,6 +35,7 @@ public:
 
     std::optional<Value> Get(Name key, Name name);
     bool Set(Name key, Name name, const Value& value); // creates the key when it is missing
+    bool DeleteValue(Name key, Name name);
     std::optional<std::uint32_t> GetNumber(Name key, Name name);
     bool SetNumber(Name key, Name name, std::uint32_t number) { return Set(key, name, {kNumber, BytesOf(number)}); }
 

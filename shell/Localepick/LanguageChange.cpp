@@ -43,26 +43,29 @@ std::optional<int> CurrentLanguageRow()
     return row == std::end(kLanguageRows) ? std::nullopt : std::optional<int>(row - kLanguageRows);
 }
 
-// The file first: when the registry does not take the language, the file gets back what it held, so that both
-// go on naming the old language, which the device then goes on speaking.
+// The registry first, as the loaders read it: when the file does not take the language, the registry gets back what
+// it held, so that both go on naming the old language, which the device then goes on speaking.
 bool StoreLanguage(int row)
 {
     const DWORD lcid = kLanguageRows[row].lcid;
     DebugPrint("Localepick/ reset\r\n");
-    const auto oldFile = ReadFile(kLanguageIniPath, kLongestLanguageIni);
-    if (!WriteLanguageIni(lcid)) {
-        RestoreLanguageIni(oldFile);
-        return false;
-    }
     const CRegKey locale = RegCreateKey(HKEY_LOCAL_MACHINE, u"nls");
     const auto oldLocale = locale.QueryDWORD(u"DefaultLCID");
+    const auto restoreLocale = [&] {
+        oldLocale ? locale.SetDWORD(u"DefaultLCID", *oldLocale) : locale.DeleteValue(u"DefaultLCID");
+        RegFlushKey(HKEY_LOCAL_MACHINE);
+    };
     if (!locale.SetDWORD(u"DefaultLCID", lcid) || !RegFlushKey(HKEY_LOCAL_MACHINE)) {
-        if (oldLocale)
-            locale.SetDWORD(u"DefaultLCID", *oldLocale);
-        RestoreLanguageIni(oldFile);
+        restoreLocale();
         return false;
     }
     RegFlushKey(HKEY_LOCAL_MACHINE);
+    const auto oldFile = ReadFile(kLanguageIniPath, kLongestLanguageIni);
+    if (!WriteLanguageIni(lcid)) {
+        RestoreLanguageIni(oldFile);
+        restoreLocale();
+        return false;
+    }
     DebugPrint("<Localepick LINE 0181> m_nSelectedLanguageIndex = {}\r\n", row);
     return true;
 }
