@@ -207,6 +207,7 @@ constexpr Rect kAutoNightTile = Box(184, 33, 94, 75);
 constexpr Rect kClickTile = Box(109, 133, 94, 75);
 constexpr Rect kVideoTile = Box(261, 133, 94, 75);
 constexpr Rect kPageCounter = Box(227, 1, 82, 20);
+constexpr Rect kCalibrationTile = Box(261, 133, 94, 75);
 constexpr Rect kViewerMore{401, 231, 480, 272};
 constexpr Rect kViewerOk{86, 231, 397, 272};
 
@@ -340,6 +341,24 @@ std::vector<Change> MoreChanges()
                 const Bytes config = ReadBytes(device.System() / "DMB.cfg");
                 const std::int32_t step = config.size() == 40 ? ReadAt<std::int32_t>(config, kStep) : -1;
                 return step == 5 ? Stored::kOld : step == 6 ? Stored::kNew : Stored::kBroken;
+            },
+        },
+        {
+            "Calibration",
+            [](Device& device) { RegistryOf(device).SetNumber(u"HKLM\\Hardware\\Touch", u"Offset", 0); },
+            [](Device& device) {
+                OpenSettings(device, kCalibrationTile);
+                device.Tap(kYes);
+            },
+            [](Device& device) {
+                for (const Point cross : {Point{240, 136}, {48, 40}, {48, 232}, {432, 232}, {432, 40}})
+                    device.Tap(cross.x + 5, cross.y);
+                device.Advance(100);
+                return device.Shows("1 / 2", kPageCounter) && !device.Shows(Change::kNotStoredText);
+            },
+            [](Device& device) {
+                const auto offset = Number(device, u"HKLM\\Hardware\\Touch", u"Offset");
+                return offset == 0u ? Stored::kOld : offset == 0xFFFBu ? Stored::kNew : Stored::kBroken;
             },
         },
         {
