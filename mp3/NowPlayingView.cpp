@@ -139,6 +139,13 @@ void CNowPlayingCtrl::ShowFault(CStringView fault, CStringView name)
     ShowArt({});
 }
 
+void CNowPlayingCtrl::TellNotSaved()
+{
+    if (IsListShown())
+        SetListMode(false);
+    ShowTexts(u"Settings save Fail!", {});
+}
+
 void CNowPlayingCtrl::ShowTrack(const TrackRecord& track)
 {
     CString artist;

@@ -44,12 +44,17 @@ void CPlayerCore::Shutdown()
     m_positionThread.Stop();
     m_volumeThread.Stop();
     m_resumeWatch.reset();
-    ReplaceFile(kConfigFile, BytesOf(m_config));
+    SaveSettings();
     m_graph.Release();
     if (!m_bStopped.exchange(true))
         Sleep(100); // the last of the music must be out before the volume goes up
     KORVEL_SetVolume(kFullDeviceVolume);
     ApplyEqualizer(kFlatPreset);
+}
+
+bool CPlayerCore::SaveSettings() const
+{
+    return ReplaceFile(kConfigFile, BytesOf(m_config));
 }
 
 void CPlayerCore::ScanMedia()

@@ -18,6 +18,8 @@ public:
     // The owner gets UM_GRAPH_EVENT, and UM_POSITION every second while a track runs.
     void Start(HWND owner);
     void Shutdown();
+    // MP3.cfg; false when the disk did not take it.
+    bool SaveSettings() const;
 
     // Both leave the play order empty.
     void ScanMedia();
