@@ -14,6 +14,13 @@ namespace {
 
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
 
+Refusal DiskDidNotStore(const std::string& shown, int error)
+{
+    return Refusal("cannot install {}: the disk did not store it ({}); check the disk, or use a state folder on "
+                   "another",
+                   shown, std::strerror(error));
+}
+
 [[noreturn]] void Refuse(const std::string& shown, int error)
 {
     switch (error) {
@@ -25,6 +32,7 @@ constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
     case EROFS: throw Refusal("cannot install {}: the disk is read-only; use a state folder on another disk", shown);
     case EACCES:
     case EPERM: throw Refusal("cannot install {}: no permission; chmod -R u+w the state folder", shown);
+    case EIO: throw DiskDidNotStore(shown, error);
     default: throw Refusal("cannot install {}: {}", shown, std::strerror(error));
     }
 }
@@ -78,7 +86,7 @@ UniqueFd OpenOrMakeFolder(const UniqueFd& folder, const std::string& name, const
 void SyncOrRefuse(const UniqueFd& fd, const std::string& shown)
 {
     if (fsync(fd.Get()) != 0)
-        throw Refusal("cannot install {}: the disk did not store it ({})", shown, std::strerror(errno));
+        throw DiskDidNotStore(shown, errno);
 }
 
 void CopyTreeSynced(const fs::path& source, const UniqueFd& target, const std::string& shown)

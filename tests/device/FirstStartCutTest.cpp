@@ -184,5 +184,27 @@ TEST(RefreshCuts, KeepTheOwnersFilesAndLeaveADeviceThatStarts)
     }
 }
 
+// A disk that takes the copy's writes but none of its syncs: the host says so in one line, ends, and leaves no mark,
+// so that a healthy disk at the next power-on installs the whole copy.
+TEST(FirstStartCuts, ADiskWhoseSyncsFailGetsNoMark)
+{
+    Device device;
+    MakeNew(device);
+    Disk disk(device.State());
+    disk.Refuse(disk::Fault::kSyncFails);
+    const auto [status, said] = Shell((BuildFolder() / "bin/korvel-host").string() +
+                                      " --headless --clock manual --state " + device.State().string());
+    EXPECT_GT(status, 0);
+    EXPECT_THAT(said, testing::MatchesRegex("korvel: cannot install " + device.State().string() +
+                                            "/[^\n]*: the disk did not store it [^\n]*\n"));
+    EXPECT_FALSE(fs::exists(device.State() / "card.installed"));
+    EXPECT_FALSE(fs::exists(device.State() / "flash.installed"));
+    disk.Reload(true);
+    SetLaunch(device, u"\\Windows\\Sysstart.exe");
+    device.Boot({"--sd", ""});
+    device.Advance(4000);
+    EXPECT_TRUE(device.Shows("Select language"));
+}
+
 }
 }
