@@ -10,7 +10,9 @@ class Device {
 public:
     Device(const Options& options, const StateFolder& state);
 
+    // A folder of the person's own; the sample card lies in the state folder.
     void InsertCard(const fs::path& folder);
+    void InsertSampleCard();
     void ToggleCard();
 
     EventLoop loop;
@@ -18,7 +20,7 @@ public:
     Board board{kernel};
 
 private:
-    fs::path m_lastCard;
+    fs::path m_lastCard; // none for the sample card
 };
 
 }
