@@ -13,6 +13,19 @@ std::filesystem::path DefaultStateFolder()
     return std::filesystem::path(home ? home : ".") / ".local/state/korvel";
 }
 
+std::string KorvelCommand(std::string_view command, const std::filesystem::path& stateFolder)
+{
+    if (stateFolder == DefaultStateFolder())
+        return fmt::format("./korvel {}", command);
+    const std::string folder = stateFolder.string();
+    if (folder.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._+-") == folder.npos)
+        return fmt::format("./korvel {} --state {}", command, folder);
+    std::string quoted = "'";
+    for (const char c : folder)
+        quoted += c == '\'' ? std::string(R"('\'')") : std::string(1, c);
+    return fmt::format("./korvel {} --state {}'", command, quoted);
+}
+
 sockaddr_un ControlAddress(const UniqueFd& stateFolder)
 {
     sockaddr_un address{AF_UNIX};
@@ -26,7 +39,9 @@ std::string Control(const std::filesystem::path& stateFolder, const std::vector<
     const UniqueFd device(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const sockaddr_un address = ControlAddress(folder);
     if (connect(device.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("no device is running on " + stateFolder.string());
+        throw std::runtime_error(fmt::format(
+            "no device is running on {}; start one with {}{}", stateFolder.string(), KorvelCommand("run", stateFolder),
+            stateFolder == DefaultStateFolder() ? " (or give --state DIR when it runs on another state folder)" : ""));
 
     std::string request;
     for (const std::string& word : words)

@@ -12,8 +12,13 @@ Device::Device(const Options& options, const StateFolder& state)
         kernel.storage.Mount(Volume::Stick, options.stick);
     for (const auto& [port, path] : options.terminals)
         board.ConnectTerminal(port, path);
-    for (const auto& [name, value] : options.lines)
-        board.wiring.lines.Set(name, value);
+    for (const auto& [name, value] : options.lines) {
+        try {
+            board.wiring.lines.Set(name, value);
+        } catch (const Refusal& refusal) {
+            throw Refusal("--set {}={}: {}", name, value, refusal.what());
+        }
+    }
     state.RefreshFlash();
 }
 
@@ -29,6 +34,13 @@ void Device::ToggleCard()
         kernel.storage.Unmount(Volume::Card);
     else
         InsertCard(m_lastCard.empty() ? kernel.state.RefreshSampleCard() : m_lastCard);
+}
+
+void Device::PowerOff()
+{
+    kernel.registry.Flush();
+    kernel.processes.KillAll();
+    loop.Stop();
 }
 
 }

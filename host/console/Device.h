@@ -13,6 +13,10 @@ public:
     void InsertCard(const fs::path& folder);
     void ToggleCard();
 
+    // As the power button does it, whether asked by `korvel ctl poweroff`, the window or a signal: the registry is
+    // written through, the programs end and the loop stops.
+    void PowerOff();
+
     EventLoop loop;
     Kernel kernel;
     Board board{kernel};
