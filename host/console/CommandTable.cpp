@@ -4,7 +4,10 @@
 #include "host/kernel/Numbers.h"
 #include "protocol/Messages.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
+#include <iterator>
 #include <map>
 
 namespace host {
