@@ -21,7 +21,7 @@ struct CommandForm {
     std::size_t most;
     std::string_view help; // empty: the command shares the help's line with the one before
     void (*check)(const CommandWords& arguments) = nullptr; // what can be known without a device
-    bool takesPath = false;                                 // a file or folder of the machine, or a word
+    bool takesPath = false; // a file or folder of the machine, unless it is one of the words: eject, stop
 };
 
 std::span<const CommandForm> CommandForms();

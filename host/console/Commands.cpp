@@ -145,7 +145,7 @@ wire::Message Commands::ParseMessage(const Words& arguments)
     const auto windows = m_kernel.desktop.TopLevelWindows();
     const auto window = std::ranges::find(windows, ToUtf16(arguments[0]), &Window::caption);
     if (window == windows.end() && arguments[0] != "*")
-        throw Refusal("there is no window '{}'", arguments[0]);
+        throw Refusal("there is no window '{}'; ./korvel ctl windows lists them", arguments[0]);
     const bool numeric = std::isdigit(static_cast<unsigned char>(arguments[1][0]));
     return {window == windows.end() ? HWND_BROADCAST : (*window)->id,
             numeric ? static_cast<std::uint32_t>(ParseWord(arguments[1]))
