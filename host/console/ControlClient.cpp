@@ -26,6 +26,19 @@ std::string KorvelCommand(std::string_view command, const std::filesystem::path&
     return fmt::format("./korvel {} --state {}'", command, quoted);
 }
 
+namespace {
+
+// Says how to start one.
+std::runtime_error NoDeviceOn(const std::filesystem::path& stateFolder)
+{
+    const bool byDefault = stateFolder == DefaultStateFolder();
+    return std::runtime_error(fmt::format(
+        "no device is running on {}; start one with {}{}", stateFolder.string(), KorvelCommand("run", stateFolder),
+        byDefault ? " (or give --state DIR when it runs on another state folder)" : ""));
+}
+
+}
+
 sockaddr_un ControlAddress(const UniqueFd& stateFolder)
 {
     sockaddr_un address{AF_UNIX};
@@ -39,9 +52,7 @@ std::string Control(const std::filesystem::path& stateFolder, const std::vector<
     const UniqueFd device(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const sockaddr_un address = ControlAddress(folder);
     if (connect(device.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error(fmt::format(
-            "no device is running on {}; start one with {}{}", stateFolder.string(), KorvelCommand("run", stateFolder),
-            stateFolder == DefaultStateFolder() ? " (or give --state DIR when it runs on another state folder)" : ""));
+        throw NoDeviceOn(stateFolder);
 
     std::string request;
     for (const std::string& word : words)
