@@ -1,6 +1,7 @@
 #include "host/console/CommandTable.h"
 #include "host/console/ControlClient.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace {
@@ -38,6 +39,9 @@ try {
     if (words[0].starts_with('-'))
         throw std::runtime_error(fmt::format("unknown option {}; ./korvel ctl --help lists the commands", words[0]));
 
+    if (words[0] != "start" && std::ranges::find(words, "--state") != words.end())
+        throw std::runtime_error(
+            fmt::format("--state DIR goes before the command: ./korvel ctl --state DIR {}", words[0]));
     MakePathAbsolute(host::CheckCommand(words), words);
     const std::string output = Control(state, words);
     fmt::print("{}{}", output, output.empty() || output.ends_with('\n') ? "" : "\n");

@@ -27,6 +27,7 @@ const std::vector<Mistake> kMistakes = {
     {"{ctl} dance", "unknown command 'dance'; \\./korvel ctl --help lists them"},
     {"{ctl} --loud", "unknown option --loud; \\./korvel ctl --help lists the commands"},
     {"{bin}/korvel-ctl --state", "--state needs a folder: \\./korvel ctl --state DIR COMMAND"},
+    {"{bin}/korvel-ctl ps --state here", "--state DIR goes before the command: \\./korvel ctl --state DIR ps"},
     {"{run} --set nosuch=1",
      "--set nosuch=1: the board has no line 'nosuch'; those that can be set are [^;]*, battery, [^;]*"},
     {"{run} --set battery=full", "--set battery=full: 'full' is not a number from 0 to 255"},
