@@ -26,6 +26,7 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
     });
     scheduler.Serve<wire::OpenClockPage>(
         [this](Thread& thread, const auto&) { thread.Attach(m_pageMemory.Duplicate()); });
+    clock.moving.Listen([this] { BeginTicks(); });
     clock.moved.Listen([this] { PublishTicks(); });
     PublishTicks();
     scheduler.Serve<wire::SetLocalTime>(
@@ -49,11 +50,19 @@ void WallClock::RestartTicks()
     PublishTicks();
 }
 
+// From now on, until the ticks are published, no program reads them: so none counts on past the moment at which
+// the clock stops.
+void WallClock::BeginTicks()
+{
+    if (Page().sequence % 2 == 0)
+        ++Page().sequence;
+}
+
 void WallClock::PublishTicks()
 {
+    BeginTicks();
     const auto since = m_clock.RunningSince();
     wire::ClockPage& page = Page();
-    ++page.sequence;
     page.ticks = (m_clock.Counted() - m_bootedAt).count();
     page.since = since ? duration_cast<nanoseconds>(since->time_since_epoch()).count() : -1;
     ++page.sequence;
