@@ -58,9 +58,9 @@ SYSTEMTIME GetLocalTime()
     return FromEpoch(milliseconds(hostlink::Call(wire::GetTime{}).local));
 }
 
-void SetLocalTime(const SYSTEMTIME& time)
+bool SetLocalTime(const SYSTEMTIME& time)
 {
-    hostlink::Call(wire::SetLocalTime{SinceEpoch(time).count()});
+    return hostlink::Call(wire::SetLocalTime{SinceEpoch(time).count()}).value != 0;
 }
 
 TIME_ZONE_INFORMATION GetTimeZoneInformation()
@@ -69,7 +69,7 @@ TIME_ZONE_INFORMATION GetTimeZoneInformation()
     return {zone.bias, zone.standardName, zone.daylight};
 }
 
-void SetTimeZoneInformation(const TIME_ZONE_INFORMATION& zone)
+bool SetTimeZoneInformation(const TIME_ZONE_INFORMATION& zone)
 {
-    hostlink::Call(wire::SetTimeZone{{zone.Bias, zone.StandardName, zone.DaylightSaving}});
+    return hostlink::Call(wire::SetTimeZone{{zone.Bias, zone.StandardName, zone.DaylightSaving}}).value != 0;
 }

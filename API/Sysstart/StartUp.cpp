@@ -59,8 +59,9 @@ void StartFactory()
     for (int attempt = 0; attempt < 3 && !CopyKorvelApi(); ++attempt)
         Sleep(1000);
     Sleep(1000);
-    CopyFile(u"\\ResidentFlash\\system\\factory.exe", kFactory);
-    Start("MainProgram", kFactory);
+    // With no room in \Windows the menu runs from the flash, and tells that \Windows is full.
+    constexpr CStringView kFlashFactory = u"\\ResidentFlash\\system\\factory.exe";
+    Start("MainProgram", CopyFile(kFlashFactory, kFactory) ? kFactory : kFlashFactory);
 }
 
 bool WriteLanguageRegistry(DWORD lcid)
@@ -75,8 +76,12 @@ std::optional<DWORD> ReadLanguageRegistry()
 
 void SetupLanguage()
 {
-    if (const auto lcid = ReadLanguageIni(); lcid && (ReadLanguageRegistry() == lcid || WriteLanguageRegistry(*lcid)))
+    // The file alone tells that a language was chosen; a copy that the disk does not take is made at a later start.
+    if (const auto lcid = ReadLanguageIni()) {
+        if (ReadLanguageRegistry() != lcid && !WriteLanguageRegistry(*lcid))
+            DebugPrint("language copy not stored\r\n");
         return;
+    }
     if (!RunToItsEnd(u"\\ResidentFlash\\System\\Localepick.exe"))
         return;
     if (const auto lcid = ReadLanguageRegistry())

@@ -30,7 +30,7 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
     clock.moved.Listen([this] { PublishTicks(); });
     PublishTicks();
     scheduler.Serve<wire::SetLocalTime>(
-        [this](Thread&, const auto& request) { SetLocal(Milliseconds(request.local)); });
+        [this](Thread&, const auto& request) { return SetLocal(Milliseconds(request.local)); });
     scheduler.Serve<wire::GetTimeZone>([this](Thread&, const auto&) {
         const auto name = m_registry.Get(kTimeKey, u"StandardName");
         return wire::TimeZone{static_cast<std::int32_t>(m_registry.GetNumber(kTimeKey, u"Bias").value_or(0)),
@@ -38,9 +38,12 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
                               m_registry.GetNumber(kTimeKey, u"Daylight").value_or(0) != 0};
     });
     scheduler.Serve<wire::SetTimeZone>([this](Thread&, const wire::SetTimeZone& request) {
-        m_registry.SetNumber(kTimeKey, u"Bias", request.zone.bias);
-        m_registry.Set(kTimeKey, u"StandardName", {Registry::kText, ToWideBytes(request.zone.standardName)});
-        m_registry.SetNumber(kTimeKey, u"Daylight", request.zone.daylight);
+        return m_registry.Together([&] {
+            return m_registry.SetNumber(kTimeKey, u"Bias", request.zone.bias) &&
+                   m_registry.Set(kTimeKey, u"StandardName",
+                                  {Registry::kText, ToWideBytes(request.zone.standardName)}) &&
+                   m_registry.SetNumber(kTimeKey, u"Daylight", request.zone.daylight);
+        });
     });
 }
 
@@ -68,10 +71,14 @@ void WallClock::PublishTicks()
     ++page.sequence;
 }
 
-void WallClock::SetLocal(Milliseconds local)
+bool WallClock::SetLocal(Milliseconds local)
 {
-    m_offset = std::clamp(local, Milliseconds::zero(), kLatest) - Unadjusted();
-    m_registry.Set(kTimeKey, u"Offset", {Registry::kBinary, BytesOf<std::int64_t>(m_offset.count())});
+    const Milliseconds offset = std::clamp(local, Milliseconds::zero(), kLatest) - Unadjusted();
+    // The clock keeps its time when the new one cannot be stored, so that it never shows one that a restart loses.
+    if (!m_registry.Set(kTimeKey, u"Offset", {Registry::kBinary, BytesOf<std::int64_t>(offset.count())}))
+        return false;
+    m_offset = offset;
+    return true;
 }
 
 Milliseconds WallClock::Unadjusted() const

@@ -14,7 +14,7 @@ public:
     WallClock(Scheduler& scheduler, Clock& clock, Registry& registry);
 
     Milliseconds Local() const { return Unadjusted() + m_offset; }
-    void SetLocal(Milliseconds local);
+    bool SetLocal(Milliseconds local);
 
     void RestartTicks();
     const wire::ClockPage& TickPage() const { return Page(); } // what programs read the tick count from
