@@ -92,7 +92,7 @@ void Commands::AddStorageAndPower()
         if (lend)
             storage.Unmount(Volume::Flash);
         else if (!storage.IsMounted(Volume::Flash))
-            storage.Mount(Volume::Flash, m_kernel.state.Flash());
+            storage.Mount(Volume::Flash, m_kernel.state.OpenFlash());
     };
     const auto advance = [this](const Words& arguments) {
         const Milliseconds time(ParseMilliseconds(arguments[0]));

@@ -10,7 +10,9 @@ class Device {
 public:
     Device(const Options& options, const StateFolder& state);
 
+    // A folder of the person's own; the sample card lies in the state folder.
     void InsertCard(const fs::path& folder);
+    void InsertSampleCard();
     void ToggleCard();
 
     // As the power button does it, whether asked by `korvel ctl poweroff`, the window or a signal: the registry is
@@ -22,7 +24,7 @@ public:
     Board board{kernel};
 
 private:
-    fs::path m_lastCard;
+    fs::path m_lastCard; // none for the sample card
 };
 
 }

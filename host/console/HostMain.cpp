@@ -53,7 +53,9 @@ void RunInWindow(Device& device, const Options& options)
 
 void Run(const Options& options)
 {
-    const StateFolder state(options.state, ImageFolder());
+    // The default folder's parents are the owner's own to make; those of one that was asked for are not.
+    const bool isDefault = options.state == DefaultStateFolder();
+    const StateFolder state(options.state, ImageFolder(), isDefault ? Missing::CreateWithParents : Missing::Create);
     const SocketSweeper sweeper(state);
     Device device(options, state);
     const ControlServer control(device);

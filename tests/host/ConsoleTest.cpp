@@ -9,6 +9,7 @@
 #include <png.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -16,6 +17,8 @@
 
 namespace tests {
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 std::string Tool(const std::string& name, const fs::path& state)
 {
@@ -38,7 +41,7 @@ TEST(Console, RefusesWhatItCannotDoInOneLine)
     ExpectOneLineRefusal(run + "--scale 0", "scale");
     ExpectOneLineRefusal(run + "--headless --sd /no/such/folder", "/no/such/folder");
     ExpectOneLineRefusal(run + "--headless --serial COM1=/dev/null", "serial device");
-    ExpectOneLineRefusal(Tool("korvel-host", "/proc/korvel"), "cannot write");
+    ExpectOneLineRefusal(Tool("korvel-host", "/proc/korvel"), "/proc/korvel");
     ExpectOneLineRefusal(Tool("korvel-host", other.Path() / "a:b"), "neither");
     ExpectOneLineRefusal(Tool("korvel-host", device.State()), "in use");
 
@@ -55,7 +58,8 @@ TEST(Console, RefusesWhatItCannotDoInOneLine)
     EXPECT_EQ(fs::status(device.State() / "control").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-// Only root can be someone else. The socket then lets the other in, so that the device itself must refuse.
+// Only root can be someone else. The socket then lets the other in, so that the device itself must refuse one
+// that does not ask as `korvel ctl` does, which refuses another's device before it sends a byte.
 TEST(Console, AnswersNoOtherUser)
 {
     if (geteuid() != 0)
@@ -67,20 +71,72 @@ TEST(Console, AnswersNoOtherUser)
     fs::permissions(device.State() / "control", fs::perms::others_all, fs::perm_options::add);
     const pid_t other = fork();
     if (other == 0) {
-        constexpr uid_t kNobody = 65534;
         if (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0)
             _exit(3);
-        try {
-            Control(device.State(), {"ps"});
-            _exit(1);
-        } catch (const std::exception& error) {
-            _exit(std::string_view(error.what()) == "the device admits its owner only" ? 0 : 2);
-        }
+        const UniqueFd folder(open(device.State().c_str(), O_PATH | O_DIRECTORY));
+        const sockaddr_un address = ControlAddress(folder);
+        const UniqueFd caller(socket(AF_UNIX, SOCK_STREAM, 0));
+        if (connect(caller.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            _exit(4);
+        send(caller.Get(), "ps", 3, MSG_NOSIGNAL); // the device may have refused it already
+        shutdown(caller.Get(), SHUT_WR);
+        char answer[64] = {};
+        const ssize_t size = read(caller.Get(), answer, sizeof answer);
+        _exit(std::string_view(answer, std::max<ssize_t>(size, 0)) == "-the device admits its owner only" ? 0 : 2);
     }
     int status = -1;
     waitpid(other, &status, 0);
     EXPECT_EQ(status, 0);
+    fs::permissions(device.State() / "control", fs::perms::others_all, fs::perm_options::remove);
     EXPECT_NO_THROW(device.Ctl({"ps"}));
+}
+
+// A socket in the owner's folder as someone else might have left it, and what `korvel ctl` says of it.
+struct SocketCase {
+    const char* what;
+    uid_t socketOwner;
+    uid_t listener;
+    mode_t mode;
+    const char* refusal;
+    bool needsRoot; // to be someone else
+};
+
+// The socket that `korvel ctl` would speak to hears nothing when another could have put it there or listens.
+TEST(Console, SendsNothingToASocketThatIsNotTheOwners)
+{
+    const uid_t owner = geteuid();
+    const SocketCase cases[] = {
+        {"one that others may change", owner, owner, 0622, "is not yours alone", false},
+        {"one of another user's", kNobody, owner, 0600, "is not yours alone", true},
+        {"one at which another user listens", owner, kNobody, 0600, "is another user's", true},
+    };
+    for (const SocketCase& test : cases) {
+        if (test.needsRoot && owner != 0)
+            continue;
+        const TemporaryFolder state;
+        const UniqueFd folder(open(state.Path().c_str(), O_PATH | O_DIRECTORY));
+        const sockaddr_un address = ControlAddress(folder);
+        const UniqueFd server(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ASSERT_EQ(bind(server.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        fchmodat(folder.Get(), "control", test.mode, 0);
+        fchownat(folder.Get(), "control", test.socketOwner, test.socketOwner, 0);
+        // The credentials of a socket are those of whoever made it listen.
+        ASSERT_EQ(seteuid(test.listener), 0);
+        listen(server.Get(), 1);
+        ASSERT_EQ(seteuid(owner), 0);
+
+        std::string refusal;
+        try {
+            Control(state.Path(), {"key", "1"});
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        EXPECT_THAT(refusal, HasSubstr(test.refusal)) << test.what;
+        EXPECT_THAT(refusal, HasSubstr("nothing was sent")) << test.what;
+        const UniqueFd heard(accept(server.Get(), nullptr, nullptr));
+        char byte = 0;
+        EXPECT_TRUE(!heard || read(heard.Get(), &byte, 1) == 0) << test.what;
+    }
 }
 
 TEST(Console, WithoutADisplayItNamesTheWayOut)
@@ -218,7 +274,8 @@ TEST(State, ANewBuildRefreshesTheSystemsFilesAndKeepsTheOwners)
 TEST(State, IsTheOwnersAloneWhateverTheMaskOrTheFolderWere)
 {
     Device device;
-    fs::permissions(device.State(), fs::perms::all);
+    // One that others may change is refused; one that they may read is closed to them.
+    fs::permissions(device.State(), fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
     fs::permissions(device.System() / "info.txt", fs::perms::all);
     const mode_t mask = umask(0);
     device.Boot();
