@@ -16,6 +16,19 @@ std::filesystem::path DefaultStateFolder()
     return std::filesystem::path(home ? home : ".") / ".local/state/korvel";
 }
 
+std::string KorvelCommand(std::string_view command, const std::filesystem::path& stateFolder)
+{
+    if (stateFolder == DefaultStateFolder())
+        return fmt::format("./korvel {}", command);
+    const std::string folder = stateFolder.string();
+    if (folder.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._+-") == folder.npos)
+        return fmt::format("./korvel {} --state {}", command, folder);
+    std::string quoted = "'";
+    for (const char c : folder)
+        quoted += c == '\'' ? std::string(R"('\'')") : std::string(1, c);
+    return fmt::format("./korvel {} --state {}'", command, quoted);
+}
+
 sockaddr_un ControlAddress(const UniqueFd& stateFolder)
 {
     sockaddr_un address{AF_UNIX};
@@ -25,13 +38,22 @@ sockaddr_un ControlAddress(const UniqueFd& stateFolder)
 
 namespace {
 
+// Says how to start one.
+std::runtime_error NoDeviceOn(const std::filesystem::path& stateFolder)
+{
+    const bool byDefault = stateFolder == DefaultStateFolder();
+    return std::runtime_error(fmt::format(
+        "no device is running on {}; start one with {}{}", stateFolder.string(), KorvelCommand("run", stateFolder),
+        byDefault ? " (or give --state DIR when it runs on another state folder)" : ""));
+}
+
 // The device's socket, once it is plain that only the owner can have put it there and listens at it.
 UniqueFd ConnectToOwnDevice(const std::filesystem::path& stateFolder)
 {
     const UniqueFd folder = OpenOwnFolder(stateFolder, Missing::Refuse);
     struct stat status {};
     if (!folder || fstatat(folder.Get(), kControlSocket, &status, AT_SYMLINK_NOFOLLOW) != 0)
-        throw std::runtime_error("no device is running on " + stateFolder.string());
+        throw NoDeviceOn(stateFolder);
     const std::string socketPath = (stateFolder / kControlSocket).string();
     if (!S_ISSOCK(status.st_mode))
         throw std::runtime_error(socketPath + " is no device's socket; nothing was sent to it");
@@ -41,7 +63,7 @@ UniqueFd ConnectToOwnDevice(const std::filesystem::path& stateFolder)
     UniqueFd device(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const sockaddr_un address = ControlAddress(folder);
     if (connect(device.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("no device is running on " + stateFolder.string());
+        throw NoDeviceOn(stateFolder);
     ucred peer{};
     socklen_t size = sizeof peer;
     if (getsockopt(device.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid())

@@ -14,8 +14,13 @@ Device::Device(const Options& options, const StateFolder& state)
         kernel.storage.Mount(Volume::Stick, options.stick);
     for (const auto& [port, path] : options.terminals)
         board.ConnectTerminal(port, path);
-    for (const auto& [name, value] : options.lines)
-        board.wiring.lines.Set(name, value);
+    for (const auto& [name, value] : options.lines) {
+        try {
+            board.wiring.lines.Set(name, value);
+        } catch (const Refusal& refusal) {
+            throw Refusal("--set {}={}: {}", name, value, refusal.what());
+        }
+    }
     state.RefreshFlash();
 }
 
@@ -37,6 +42,13 @@ void Device::ToggleCard()
         kernel.storage.Unmount(Volume::Card);
     else
         m_lastCard.empty() ? InsertSampleCard() : InsertCard(m_lastCard);
+}
+
+void Device::PowerOff()
+{
+    kernel.registry.Flush();
+    kernel.processes.KillAll();
+    loop.Stop();
 }
 
 }

@@ -15,6 +15,10 @@ public:
     void InsertSampleCard();
     void ToggleCard();
 
+    // As the power button does it, whether asked by `korvel ctl poweroff`, the window or a signal: the registry is
+    // written through, the programs end and the loop stops.
+    void PowerOff();
+
     EventLoop loop;
     Kernel kernel;
     Board board{kernel};
