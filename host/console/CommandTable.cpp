@@ -1,11 +1,13 @@
 #include "host/console/CommandTable.h"
 
 #include "host/console/ScreenFile.h"
+#include "host/kernel/Errors.h"
 #include "host/kernel/Numbers.h"
 #include "protocol/Messages.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fmt/format.h>
 #include <iterator>
 #include <map>
@@ -61,6 +63,15 @@ void CheckScreenshot(const CommandWords& arguments)
         ScreenFormatOf(arguments[0]);
 }
 
+// A recording is a wave file whatever its name; a name that says otherwise would only mislead.
+void CheckRecording(const CommandWords& arguments)
+{
+    std::string ending = std::filesystem::path(arguments[0]).extension();
+    std::ranges::transform(ending, ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (arguments[0] != "stop" && ending != ".wav")
+        throw Refusal("a recording's name ends in .wav, and '{}' does not", arguments[0]);
+}
+
 constexpr CommandForm kForms[] = {
     {"tap", "X Y", 2, 2, "the touch screen", CheckPoint},
     {"press", "X Y", 2, 2, "", CheckPoint},
@@ -83,7 +94,7 @@ constexpr CommandForm kForms[] = {
     {"send", "CAPTION MESSAGE WPARAM LPARAM", 4, 4, "", CheckMessage},
     {"screenshot", "FILE.png|FILE.jpg", 1, 1,
      "the screen, without the backlight's dimming; .jpg and .jpeg write a JPEG", CheckScreenshot, true},
-    {"record", "FILE.wav|stop", 1, 1, "what the speaker plays", nullptr, true},
+    {"record", "FILE.wav|stop", 1, 1, "what the speaker plays, as a wave file", CheckRecording, true},
     {"ps", "", 0, 0, "programs; top-level windows, front first; the debug output"},
     {"windows", "", 0, 0, ""},
     {"log", "", 0, 0, ""},

@@ -24,6 +24,8 @@ const std::vector<Mistake> kMistakes = {
      "a screenshot's name ends in \\.png, \\.jpg or \\.jpeg, and 'menu\\.gif' does not; usage: screenshot "
      "FILE\\.png\\|FILE\\.jpg"},
     {"{ctl} screenshot menu", "a screenshot's name ends in .*, and 'menu' does not; usage: screenshot .*"},
+    {"{ctl} record menu.mp3",
+     "a recording's name ends in \\.wav, and 'menu\\.mp3' does not; usage: record FILE\\.wav\\|stop"},
     {"{ctl} dance", "unknown command 'dance'; \\./korvel ctl --help lists them"},
     {"{ctl} --loud", "unknown option --loud; \\./korvel ctl --help lists the commands"},
     {"{bin}/korvel-ctl --state", "--state needs a folder: \\./korvel ctl --state DIR COMMAND"},
