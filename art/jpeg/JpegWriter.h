@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// JPEG files for the sample card, the tests and the benchmarks.
+// JPEG files for the sample card, screenshots, the tests and the benchmarks.
 namespace art {
 
 // Top row first. One sample to a pixel is grey, three are RGB, and four are the absence of the CMYK inks.

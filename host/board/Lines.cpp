@@ -1,19 +1,8 @@
 #include "host/board/Lines.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 namespace host {
-
-std::int64_t ParseNumber(std::string_view text, std::int64_t least, std::int64_t most)
-{
-    const bool hex = text.starts_with("0x");
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.begin() + (hex ? 2 : 0), text.end(), number, hex ? 16 : 10);
-    if (error != std::errc() || end != text.end() || number < least || number > most)
-        throw Refusal("'{}' is not a number from {} to {}", text, least, most);
-    return number;
-}
 
 void Lines::Add(const std::string& name, Getter get, Setter set)
 {
@@ -48,7 +37,7 @@ void Lines::AddHealth(const std::string& name, Health& health, const Action& cha
 
 std::string Lines::Get(const std::string& name) const
 {
-    const Line& line = Find(name);
+    const Line& line = Find(name, Use::Read);
     if (!line.get)
         throw Refusal("{} can only be set", name);
     return line.get();
@@ -56,7 +45,7 @@ std::string Lines::Get(const std::string& name) const
 
 void Lines::Set(const std::string& name, const std::string& value) const
 {
-    const Line& line = Find(name);
+    const Line& line = Find(name, Use::Set);
     if (!line.set)
         throw Refusal("{} is a reading and cannot be set", name);
     line.set(value);
@@ -78,12 +67,18 @@ std::size_t Lines::IndexOf(const std::string& word, const std::vector<std::strin
     return found - words.begin();
 }
 
-const Lines::Line& Lines::Find(const std::string& name) const
+// A name that is not there is answered with those that would do, for a newcomer cannot yet ask a device for them.
+const Lines::Line& Lines::Find(const std::string& name, Use use) const
 {
     const auto found = m_lines.find(name);
-    if (found == m_lines.end())
-        throw Refusal("the board has no line '{}'; `get` alone lists them", name);
-    return found->second;
+    if (found != m_lines.end())
+        return found->second;
+    std::vector<std::string> names;
+    for (const auto& [other, line] : m_lines)
+        if (use == Use::Set ? static_cast<bool>(line.set) : static_cast<bool>(line.get))
+            names.push_back(other);
+    throw Refusal("the board has no line '{}'; those that can be {} are {}", name, use == Use::Set ? "set" : "read",
+                  fmt::join(names, ", "));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "host/kernel/Errors.h"
 #include "host/kernel/EventLoop.h"
+#include "host/kernel/Numbers.h"
 
 #include <algorithm>
 #include <map>
@@ -11,9 +12,6 @@ namespace host {
 
 // The state of a chip or driver that can be made to fail.
 enum class Health { Ok, Silent, Absent };
-
-// A decimal or 0x number within bounds.
-std::int64_t ParseNumber(std::string_view text, std::int64_t least, std::int64_t most);
 
 // Everything on the board that `set` and `get` reach by name: input lines, readings and faults.
 class Lines {
@@ -52,7 +50,8 @@ private:
     };
 
     static std::size_t IndexOf(const std::string& word, const std::vector<std::string>& words);
-    const Line& Find(const std::string& name) const;
+    enum class Use { Read, Set };
+    const Line& Find(const std::string& name, Use use) const;
 
     std::map<std::string, Line> m_lines;
 };

@@ -1,48 +1,12 @@
 #include "host/console/Commands.h"
 
 #include "base/Unicode.h"
-#include "host/console/Png.h"
+#include "host/console/ScreenFile.h"
 #include "protocol/Messages.h"
 
 #include <fmt/format.h>
 
 namespace host {
-namespace {
-
-Point ParsePoint(const Commands::Words& arguments)
-{
-    return {static_cast<int>(ParseNumber(arguments[0], 0, kScreenWidth - 1)),
-            static_cast<int>(ParseNumber(arguments[1], 0, kScreenHeight - 1))};
-}
-
-std::int64_t ParseWord(const std::string& text)
-{
-    return ParseNumber(text, INT32_MIN, UINT32_MAX);
-}
-
-unsigned ParseKey(const std::string& name)
-{
-    std::map<std::string, unsigned> keys{{"RETURN", VK_RETURN}, {"ESCAPE", VK_ESCAPE}, {"HOME", VK_HOME},
-                                         {"LEFT", VK_LEFT},     {"UP", VK_UP},         {"RIGHT", VK_RIGHT},
-                                         {"DOWN", VK_DOWN}};
-    for (unsigned key = VK_F1; key <= VK_F24; ++key)
-        keys[fmt::format("F{}", key - VK_F1 + 1)] = key;
-    if (keys.contains(name))
-        return keys[name];
-    if (!std::isdigit(static_cast<unsigned char>(name[0])))
-        throw Refusal("there is no key '{}'", name);
-    return ParseNumber(name, 1, 255);
-}
-
-// Whether the word is the first of the two.
-bool Either(const std::string& word, std::string_view first, std::string_view second)
-{
-    if (word != first && word != second)
-        throw Refusal("'{}' is neither {} nor {}", word, first, second);
-    return word == first;
-}
-
-}
 
 Commands::Commands(Device& device) : m_device(device), m_kernel(device.kernel), m_recorder(device.board.mixer)
 {
@@ -50,6 +14,16 @@ Commands::Commands(Device& device) : m_device(device), m_kernel(device.kernel), 
     AddStorageAndPower();
     AddOutsiders();
     AddObservation();
+    for (const CommandForm& form : CommandForms())
+        if (!m_firstSteps.contains(form.name))
+            throw std::logic_error(fmt::format("the command {} does nothing", form.name));
+}
+
+void Commands::Add(std::string_view name, Step firstStep)
+{
+    if (std::ranges::find(CommandForms(), name, &CommandForm::name) == CommandForms().end())
+        throw std::logic_error(fmt::format("the command {} is not in the table", name));
+    m_firstSteps[name] = std::move(firstStep);
 }
 
 void Commands::Run(const Words& words, Finish finish)
@@ -76,13 +50,7 @@ try {
 
 void Commands::Begin(const Words& words)
 {
-    const auto found = m_commands.find(words.empty() ? "" : words[0]);
-    if (found == m_commands.end())
-        throw Refusal("unknown command '{}'; see ./korvel ctl --help", fmt::join(words, " "));
-    const Command& command = found->second;
-    if (words.size() - 1 < command.leastArguments || words.size() - 1 > command.mostArguments)
-        throw Refusal("usage: {} {}", words[0], command.usage);
-    command.firstStep({words.begin() + 1, words.end()});
+    m_firstSteps.at(CheckCommand(words).name)({words.begin() + 1, words.end()});
 }
 
 void Commands::AddInput()
@@ -99,14 +67,13 @@ void Commands::AddInput()
         Then([&input, code] { input.Key(code, false); });
     };
     const auto slider = [&input](const Words& arguments) {
-        input.Slide(Either(arguments[0], "left", "right") ? kLeftSlider : kRightSlider,
-                    static_cast<int>(ParseNumber(arguments[1], -100, 100)));
+        input.Slide(Either(arguments[0], "left", "right") ? kLeftSlider : kRightSlider, ParseSteps(arguments[1]));
     };
-    Add("tap", {"X Y", 2, 2, tap});
-    Add("press", {"X Y", 2, 2, [&input](const Words& arguments) { input.Press(ParsePoint(arguments)); }});
-    Add("release", {"X Y", 2, 2, [&input](const Words& arguments) { input.Release(ParsePoint(arguments)); }});
-    Add("key", {"NAME [LPARAM]", 1, 2, key});
-    Add("slider", {"left|right STEPS", 2, 2, slider});
+    Add("tap", tap);
+    Add("press", [&input](const Words& arguments) { input.Press(ParsePoint(arguments)); });
+    Add("release", [&input](const Words& arguments) { input.Release(ParsePoint(arguments)); });
+    Add("key", key);
+    Add("slider", slider);
 }
 
 void Commands::AddStorageAndPower()
@@ -125,33 +92,28 @@ void Commands::AddStorageAndPower()
         if (lend)
             storage.Unmount(Volume::Flash);
         else if (!storage.IsMounted(Volume::Flash))
-            storage.Mount(Volume::Flash, m_kernel.state.Flash());
+            storage.Mount(Volume::Flash, m_kernel.state.OpenFlash());
     };
     const auto advance = [this](const Words& arguments) {
-        const Milliseconds time(ParseNumber(arguments[0], 0, INT32_MAX));
+        const Milliseconds time(ParseMilliseconds(arguments[0]));
         if (!m_kernel.clock.IsManual())
             throw Refusal("the device runs on the real clock; start it with --clock manual");
         m_kernel.IsSuspended() ? m_kernel.wallClock.Skip(time) : Advance(m_kernel.clock.Now() + time);
-    };
-    const auto powerOff = [this](const Words&) {
-        m_kernel.registry.Flush();
-        m_kernel.processes.KillAll();
-        m_device.loop.Stop();
     };
     const auto powerCut = [this](const Words&) {
         m_kernel.processes.KillAll();
         m_finish(true, "");
         std::_Exit(EXIT_SUCCESS);
     };
-    Add("sd", {"DIR|eject", 1, 1, card});
-    Add("usb", {"DIR|eject", 1, 1, stick});
-    Add("flash", {"lend|return", 1, 1, flash});
-    Add("advance", {"MS", 1, 1, advance});
-    Add("suspend", {"", 0, 0, [this](const Words&) { m_kernel.SetSuspended(true); }});
-    Add("resume", {"", 0, 0, [this](const Words&) { m_kernel.SetSuspended(false); }});
-    Add("reboot", {"", 0, 0, [this](const Words&) { m_kernel.Reboot(); }});
-    Add("poweroff", {"", 0, 0, powerOff});
-    Add("power-cut", {"", 0, 0, powerCut});
+    Add("sd", card);
+    Add("usb", stick);
+    Add("flash", flash);
+    Add("advance", advance);
+    Add("suspend", [this](const Words&) { m_kernel.SetSuspended(true); });
+    Add("resume", [this](const Words&) { m_kernel.SetSuspended(false); });
+    Add("reboot", [this](const Words&) { m_kernel.Reboot(); });
+    Add("poweroff", [this](const Words&) { m_device.PowerOff(); });
+    Add("power-cut", powerCut);
 }
 
 void Commands::Advance(Duration until)
@@ -173,9 +135,9 @@ void Commands::AddOutsiders()
         });
     };
     const auto post = [this](const Words& arguments) { m_kernel.postOffice.Post(ParseMessage(arguments)); };
-    Add("start", {"PATH [ARGS]", 1, 100, start});
-    Add("post", {"CAPTION MESSAGE WPARAM LPARAM", 4, 4, post});
-    Add("send", {"CAPTION MESSAGE WPARAM LPARAM", 4, 4, send});
+    Add("start", start);
+    Add("post", post);
+    Add("send", send);
 }
 
 wire::Message Commands::ParseMessage(const Words& arguments)
@@ -183,7 +145,7 @@ wire::Message Commands::ParseMessage(const Words& arguments)
     const auto windows = m_kernel.desktop.TopLevelWindows();
     const auto window = std::ranges::find(windows, ToUtf16(arguments[0]), &Window::caption);
     if (window == windows.end() && arguments[0] != "*")
-        throw Refusal("there is no window '{}'", arguments[0]);
+        throw Refusal("there is no window '{}'; ./korvel ctl windows lists them", arguments[0]);
     const bool numeric = std::isdigit(static_cast<unsigned char>(arguments[1][0]));
     return {window == windows.end() ? HWND_BROADCAST : (*window)->id,
             numeric ? static_cast<std::uint32_t>(ParseWord(arguments[1]))
@@ -202,7 +164,7 @@ void Commands::AddObservation()
         if (arguments[0] == "-") // the bare pixels, for the tests
             m_output.assign(reinterpret_cast<const char*>(screen.data()), screen.size() * sizeof screen[0]);
         else
-            WriteScreenPng(arguments[0], screen);
+            WriteScreen(arguments[0], screen);
     };
     const auto record = [this](const Words& arguments) {
         arguments[0] == "stop" ? m_recorder.Stop() : m_recorder.Start(arguments[0]);
@@ -211,13 +173,13 @@ void Commands::AddObservation()
         for (const auto& process : m_kernel.processes.Running())
             m_output += fmt::format("{} {}\n", process->Id(), process->Name());
     };
-    Add("set", {"NAME VALUE", 2, 2, [&lines](const Words& arguments) { lines.Set(arguments[0], arguments[1]); }});
-    Add("get", {"[NAME]", 0, 1, get});
-    Add("screenshot", {"FILE.png", 1, 1, screenshot});
-    Add("record", {"FILE.wav|stop", 1, 1, record});
-    Add("ps", {"", 0, 0, ps});
-    Add("windows", {"", 0, 0, [this](const Words&) { m_output = ListWindows(); }});
-    Add("log", {"", 0, 0, [this](const Words&) { m_output = m_kernel.log.Text(); }});
+    Add("set", [&lines](const Words& arguments) { lines.Set(arguments[0], arguments[1]); });
+    Add("get", get);
+    Add("screenshot", screenshot);
+    Add("record", record);
+    Add("ps", ps);
+    Add("windows", [this](const Words&) { m_output = ListWindows(); });
+    Add("log", [this](const Words&) { m_output = m_kernel.log.Text(); });
 }
 
 std::string Commands::ListWindows() const

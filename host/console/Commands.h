@@ -1,14 +1,16 @@
 #pragma once
 
+#include "host/console/CommandTable.h"
 #include "host/console/Device.h"
 #include "host/console/Recorder.h"
 
 namespace host {
 
-// What `korvel ctl` can do. A command is a row of steps, and the device settles before each and after the last.
+// What `korvel ctl` does on the device. A command is a row of steps, and the device settles before each and after
+// the last. Its name and arguments are those of the command table.
 class Commands {
 public:
-    using Words = std::vector<std::string>;
+    using Words = CommandWords;
     using Finish = std::function<void(bool ok, const std::string& output)>;
 
     explicit Commands(Device& device);
@@ -17,18 +19,13 @@ public:
     void Run(const Words& words, Finish finish);
 
 private:
-    struct Command {
-        std::string usage;
-        std::size_t leastArguments;
-        std::size_t mostArguments;
-        std::function<void(const Words&)> firstStep;
-    };
+    using Step = std::function<void(const Words&)>;
 
     void AddInput();
     void AddStorageAndPower();
     void AddOutsiders();
     void AddObservation();
-    void Add(const std::string& name, Command command) { m_commands[name] = std::move(command); }
+    void Add(std::string_view name, Step firstStep);
 
     void Then(Action step) { m_nextStep = std::move(step); }
     void TakeStep();
@@ -41,7 +38,7 @@ private:
     Device& m_device;
     Kernel& m_kernel;
     Recorder m_recorder;
-    std::map<std::string, Command> m_commands;
+    std::map<std::string_view, Step> m_firstSteps;
     Action m_nextStep;
     Finish m_finish;
     std::string m_output;

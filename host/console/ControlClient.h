@@ -14,6 +14,9 @@ inline constexpr const char* kControlSocket = "control";
 
 std::filesystem::path DefaultStateFolder();
 
+// What to type for the command on that state folder: "./korvel run" or "./korvel run --state DIR".
+std::string KorvelCommand(std::string_view command, const std::filesystem::path& stateFolder);
+
 // Goes through the open folder, because a socket's address is too short for many paths.
 sockaddr_un ControlAddress(const UniqueFd& stateFolder);
 

@@ -28,9 +28,8 @@ Commands::Words Split(std::string_view request)
 ControlServer::ControlServer(Device& device)
     : m_loop(device.loop), m_commands(device), m_socket(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
-    const fs::path& state = device.kernel.state.Path();
-    const UniqueFd folder(open(state.c_str(), O_PATH | O_CLOEXEC));
-    const sockaddr_un address = ControlAddress(folder);
+    const StateFolder& state = device.kernel.state;
+    const sockaddr_un address = ControlAddress(state.Folder());
     unlink(address.sun_path);
     // The socket is born readable and writable by its owner alone. The host has no other thread yet, so the
     // mask may change for a moment.
@@ -38,7 +37,7 @@ ControlServer::ControlServer(Device& device)
     const bool bound = bind(m_socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     umask(mask);
     if (!bound || listen(m_socket.Get(), SOMAXCONN) != 0)
-        throw Refusal("cannot create the control socket in {}: {}", state.string(), strerror(errno));
+        throw Refusal("cannot create the control socket in {}: {}", state.Path().string(), strerror(errno));
     m_calls = m_loop.Watch(m_socket.Get(), [this] { Accept(); });
 }
 
@@ -100,7 +99,7 @@ void ControlServer::Answer(CallerRef caller)
 // The sweeper shares the lock on the state folder, so it cannot remove the socket of the next device.
 SocketSweeper::SocketSweeper(const StateFolder& state)
 {
-    const fs::path socket = state.Path() / kControlSocket;
+    const int folder = state.Folder().Get();
     int ends[2] = {};
     if (pipe2(ends, O_CLOEXEC) != 0 || (m_sweeper = fork()) < 0)
         throw Refusal("cannot start a process: {}", strerror(errno));
@@ -114,7 +113,7 @@ SocketSweeper::SocketSweeper(const StateFolder& state)
     setsid();
     char nothing = 0;
     TEMP_FAILURE_RETRY(read(watched.Get(), &nothing, 1));
-    unlink(socket.c_str());
+    unlinkat(folder, kControlSocket, 0);
     _exit(EXIT_SUCCESS);
 }
 

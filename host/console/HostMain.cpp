@@ -1,3 +1,4 @@
+#include "host/console/ControlClient.h"
 #include "host/console/ControlServer.h"
 #include "host/console/Keyboard.h"
 #include "host/console/Panel.h"
@@ -15,12 +16,19 @@ fs::path ImageFolder()
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "image";
 }
 
-// The programs are children of the thread that runs this, and die with it.
+void SayHowToStop(const Options& options)
+{
+    fmt::print("korvel: to turn the device off, {}press Ctrl+C here, or run {} poweroff\n",
+               options.headless ? "" : "close its window, ", KorvelCommand("ctl", options.state));
+}
+
+// The programs are children of the thread that runs this, and die with it. A signal to end is the power button,
+// which the loop serves in its turn.
 void RunDevice(Device& device)
 {
     std::vector<EventLoop::Subscription> interruptions;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        interruptions.push_back(device.loop.OnSignal(signal, [&] { device.loop.Stop(); }));
+        interruptions.push_back(device.loop.OnSignal(signal, [&] { device.PowerOff(); }));
     device.kernel.Boot();
     fmt::print("korvel: the device is on; its state is in {}\n", device.kernel.state.Path().string());
     std::fflush(stdout);
@@ -28,27 +36,35 @@ void RunDevice(Device& device)
     device.kernel.processes.KillAll();
 }
 
-void RunInWindow(Device& device, int scale)
+void RunInWindow(Device& device, const Options& options)
 {
-    Panel panel(device, scale);
+    Panel panel(device, options.scale);
     const Speaker speaker(device.board.mixer);
+    SayHowToStop(options);
     fmt::print("{}", KeyboardMap());
     auto running = std::async(std::launch::async, [&] {
         const std::shared_ptr<void> closesPanel(nullptr, [](void*) { Panel::Close(); });
         RunDevice(device);
     });
     panel.Run();
-    device.loop.Stop();
+    device.loop.Post([&device] { device.PowerOff(); });
     running.get();
 }
 
 void Run(const Options& options)
 {
-    const StateFolder state(options.state, ImageFolder());
+    // The default folder's parents are the owner's own to make; those of one that was asked for are not.
+    const bool isDefault = options.state == DefaultStateFolder();
+    const StateFolder state(options.state, ImageFolder(), isDefault ? Missing::CreateWithParents : Missing::Create);
     const SocketSweeper sweeper(state);
     Device device(options, state);
     const ControlServer control(device);
-    options.headless ? RunDevice(device) : RunInWindow(device, options.scale);
+    if (options.headless) {
+        SayHowToStop(options);
+        RunDevice(device);
+    } else {
+        RunInWindow(device, options);
+    }
 }
 
 }

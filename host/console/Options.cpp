@@ -44,12 +44,17 @@ std::optional<Options> Options::Parse(int argc, char** argv)
     app.add_option("--serial", terminals, "a real serial device in a module's place")->type_name("COMn=TTY");
     app.add_option("--memory", options.memoryMegabytes, "the device's memory in MB (default: 256)")
         ->check(CLI::Range(4, 4000));
-    app.add_option("--set", lines, "a board line at power-on")->type_name("NAME=VALUE");
+    app.add_option("--set", lines, "a board line at power-on; a NAME it lacks is answered with those it has")
+        ->type_name("NAME=VALUE");
+    app.footer("While it runs, ./korvel ctl works it (with the same --state DIR). To turn it off, close its window,\n"
+               "press Ctrl+C, or run ./korvel ctl poweroff: what it stored is kept.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", app.help());
         return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw Refusal("{}; ./korvel run --help lists the options", error.what());
     }
 
     options.state = state;

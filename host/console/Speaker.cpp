@@ -1,6 +1,7 @@
 #include "host/console/Speaker.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace host {
 namespace {
@@ -8,6 +9,20 @@ namespace {
 // The mixer works in bursts, so a little sound is kept in hand; much more would only be delay.
 constexpr std::size_t kReserveFrames = kSampleRate * 30 / 1000;
 constexpr std::size_t kMostQueuedFrames = kSampleRate * 200 / 1000;
+
+extern "C" void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its own lines to stderr for every device that SDL tries, which only repeat, unclearly, what the line
+// below says. So they go nowhere. ALSA is looked up, not linked, for a machine may have none; the library stays
+// loaded, so SDL finds it as it was left.
+void SilenceAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (const auto setHandler =
+            alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+        setHandler(IgnoreAlsa);
+}
 
 void Play(SDL_AudioDeviceID output, const Sound& sound)
 {
@@ -27,6 +42,7 @@ Speaker::Speaker(Mixer& mixer)
 {
     const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 512};
     SDL_AudioDeviceID output = 0;
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         output = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (output == 0) {

@@ -71,8 +71,8 @@ void Kernel::Boot()
     Lock();
     SetSuspended(false);
     state.RebuildWindows();
-    storage.Mount(Volume::Windows, state.Windows());
-    storage.Mount(Volume::Flash, state.Flash());
+    storage.Mount(Volume::Windows, state.OpenWindows());
+    storage.Mount(Volume::Flash, state.OpenFlash());
     wallClock.RestartTicks();
     reset();
     const auto first = registry.Get(kInitKey, u"Launch");

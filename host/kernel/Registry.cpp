@@ -131,7 +131,8 @@ Registry::Registry(const fs::path& file) : m_database(std::make_unique<Database>
     m_database = std::make_unique<Database>(file);
     if (!m_database->Prepare())
         throw Refusal("cannot create the registry {}", file.string());
-    fmt::print(stderr, "korvel: the registry was damaged and is rebuilt; the old one is kept as {}\n", aside.string());
+    fmt::print(stderr, "korvel: the registry was damaged and is rebuilt; the old one is kept beside it as {}\n",
+               aside.filename().string());
 }
 
 Registry::~Registry() = default;

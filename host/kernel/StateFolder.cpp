@@ -1,6 +1,7 @@
 #include "host/kernel/StateFolder.h"
 
 #include "host/kernel/Errors.h"
+#include "host/kernel/Install.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,43 +33,40 @@ std::uint64_t Fingerprint(const fs::path& tree)
     return sum;
 }
 
-// Whatever made them, and whatever the mask of the moment: what lies in the state folder is the owner's alone.
-void Tighten(const fs::path& tree)
+// Reads the mark, a link whose text is the fingerprint of the image that was installed.
+std::string MarkOf(const UniqueFd& folder, const std::string& mark)
 {
-    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(tree, ignored))
-        if (!entry.is_symlink(ignored) && (entry.symlink_status(ignored).permissions() & kOthers) != fs::perms::none)
-            fs::permissions(entry.path(), kOthers, fs::perm_options::remove, ignored);
-}
-
-void CopyTree(const fs::path& source, const fs::path& target)
-{
-    fs::create_directories(target);
-    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    Tighten(target);
+    char text[64] = {};
+    const ssize_t size = readlinkat(folder.Get(), mark.c_str(), text, sizeof text - 1);
+    return size > 0 ? std::string(text, size) : std::string();
 }
 
 }
 
-StateFolder::StateFolder(const fs::path& folder, fs::path image)
+StateFolder::StateFolder(const fs::path& folder, fs::path image, Missing missing)
     : m_path(fs::absolute(folder)), m_image(std::move(image))
 {
     // Programs find their libraries by a list of paths, in which these characters are not themselves.
     if (m_path.string().find_first_of(":;") != std::string::npos)
         throw Refusal("the path of the state folder {} must hold neither ':' nor ';'", m_path.string());
-    std::error_code ignored;
-    fs::create_directories(m_path, ignored);
-    m_folder = UniqueFd(open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat held {};
-    if (!m_folder || fstat(m_folder.Get(), &held) != 0 || access(m_path.c_str(), W_OK) != 0)
-        throw Refusal("cannot write to the state folder {}", m_path.string());
-    if (held.st_uid != geteuid())
-        throw Refusal("the state folder {} belongs to another user", m_path.string());
+    try {
+        m_folder = OpenOwnFolder(m_path, missing);
+    } catch (const FolderRefusal& refusal) {
+        throw Refusal("{}", refusal.what());
+    }
+    if (faccessat(m_folder.Get(), ".", W_OK, AT_EACCESS) != 0)
+        throw errno == EROFS
+            ? Refusal("the state folder {} is on a read-only disk; use a folder on another", m_path.string())
+            : Refusal("no permission to write in the state folder {}; chmod u+w {}", m_path.string(), m_path.string());
     if (!Lock(m_folder))
         throw Refusal("the state folder {} is in use by another device", m_path.string());
     fchmod(m_folder.Get(), S_IRWXU);
-    Tighten(m_path);
+    TightenTree(m_folder);
+}
+
+fs::path StateFolder::Through(const std::string& name) const
+{
+    return fs::path(fmt::format("/proc/self/fd/{}", m_folder.Get())) / name;
 }
 
 Bytes StateFolder::Read(const std::string& name) const
@@ -84,32 +82,44 @@ bool StateFolder::Write(const std::string& name, ByteView contents) const
 
 void StateFolder::RefreshFlash() const
 {
-    Refresh("ResidentFlash", Flash());
+    Refresh("ResidentFlash", kFlash);
 }
 
-fs::path StateFolder::RefreshSampleCard() const
+UniqueFd StateFolder::RefreshSampleCard() const
 {
-    Refresh("Card", m_path / "card");
-    return m_path / "card";
+    Refresh("Card", kCard);
+    return Open(kCard);
 }
 
+// Built anew at every boot, so that nothing a program left there outlives it.
 void StateFolder::RebuildWindows() const
 {
-    fs::remove_all(Windows());
-    CopyTree(m_image / "Windows", Windows());
+    ReplaceTreeSynced(m_image / "Windows", m_folder, kWindows, Shown(kWindows));
 }
 
-void StateFolder::Refresh(const std::string& source, const fs::path& target) const
+// A new folder is built aside and put in place whole. A new build of the image is copied over the folder, which
+// keeps the owner's files; its mark goes first, so that a cut on the way leaves a folder that is refreshed again.
+// Either way the mark is made only once all of the copy is on the disk.
+void StateFolder::Refresh(const std::string& source, const std::string& target) const
 {
-    // The mark is a link, whose text changes all at once without waiting for the disk.
-    const fs::path mark = fs::path(target) += ".installed";
+    const std::string mark = target + ".installed";
     const std::string fingerprint = std::to_string(Fingerprint(m_image / source));
-    std::error_code missing;
-    if (fs::exists(target) && fs::read_symlink(mark, missing) == fingerprint)
+    const UniqueFd existing = Open(target);
+    if (existing && MarkOf(m_folder, mark) == fingerprint)
         return;
-    CopyTree(m_image / source, target);
-    fs::remove(mark);
-    fs::create_symlink(fingerprint, mark);
+    if (unlinkat(m_folder.Get(), mark.c_str(), 0) == 0)
+        SyncOrRefuse(m_folder, Shown(mark));
+    if (existing)
+        CopyTreeSynced(m_image / source, existing, Shown(target));
+    else
+        ReplaceTreeSynced(m_image / source, m_folder, target, Shown(target));
+
+    const std::string draft = "." + mark + ".new";
+    unlinkat(m_folder.Get(), draft.c_str(), 0);
+    if (symlinkat(fingerprint.c_str(), m_folder.Get(), draft.c_str()) != 0 ||
+        renameat(m_folder.Get(), draft.c_str(), m_folder.Get(), mark.c_str()) != 0)
+        throw Refusal("cannot install {}: {}", Shown(mark), strerror(errno));
+    SyncOrRefuse(m_folder, Shown(mark));
 }
 
 }

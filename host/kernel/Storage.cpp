@@ -1,6 +1,10 @@
 #include "host/kernel/Storage.h"
 
+#include "base/Unicode.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 
@@ -19,6 +23,13 @@ void Storage::Mount(Volume volume, const fs::path& folder)
     UniqueFd root(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!root)
         throw Refusal("cannot open the folder {}: {}", folder.string(), strerror(errno));
+    Mount(volume, std::move(root));
+}
+
+void Storage::Mount(Volume volume, UniqueFd root)
+{
+    if (!root)
+        throw Refusal("cannot open the folder of {}: {}", ToUtf8(kVolumeNames[Index(volume)]), strerror(errno));
     Unmount(volume);
     m_roots[Index(volume)] = std::move(root);
     Page().mounts[Index(volume)] = ++m_mounts;
@@ -44,15 +55,18 @@ std::optional<Location> Storage::Find(std::u16string_view path) const
 
 std::string Storage::WindowsLibraryFolder() const
 {
-    constexpr std::string_view kLibrary = "korvel_api.dll";
-    const fs::path folder = m_state.Libraries();
-    std::error_code ignored;
-    fs::create_directory(folder, ignored);
-    fs::remove(folder / kLibrary, ignored);
+    constexpr const char* kFolder = "libraries";
+    constexpr const char* kLibrary = "korvel_api.dll";
+    const UniqueFd& state = m_state.Folder();
+    mkdirat(state.Get(), kFolder, S_IRWXU);
+    const UniqueFd folder = m_state.Open(kFolder);
+    unlinkat(folder.Get(), kLibrary, 0);
     const auto location = Find(u"\\Windows\\korvel_api.dll");
-    if (location && location->OpenFile(O_RDONLY))
-        fs::create_symlink(m_state.Windows() / location->name, folder / kLibrary, ignored);
-    return folder.string();
+    if (location && location->OpenFile(O_RDONLY)) {
+        const std::string target = fmt::format("../{}/{}", StateFolder::kWindows, location->name);
+        symlinkat(target.c_str(), folder.Get(), kLibrary);
+    }
+    return fmt::format("/proc/{}/fd/{}/{}", getpid(), state.Get(), kFolder);
 }
 
 }

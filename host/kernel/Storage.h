@@ -13,6 +13,7 @@ public:
     Storage(Scheduler& scheduler, const StateFolder& state);
 
     void Mount(Volume volume, const fs::path& folder);
+    void Mount(Volume volume, UniqueFd root);
     void Unmount(Volume volume);
     bool IsMounted(Volume volume) const { return static_cast<bool>(m_roots[Index(volume)]); }
 
@@ -22,7 +23,8 @@ public:
     std::optional<Location> Find(std::u16string_view path) const;
 
     // A folder of the host's that holds only a link to \Windows\korvel_api.dll, when that file is there, so
-    // that nothing else on a volume can stand in for a library. Programs look there before the build.
+    // that nothing else on a volume can stand in for a library. Programs look there before the build. The path
+    // goes through the host's own hold on the state folder, which its programs may read.
     std::string WindowsLibraryFolder() const;
 
     Signal<Volume, bool> changed;

@@ -116,9 +116,9 @@ void Device::Launch(const Words& options)
         BecomeHost(words, ends[1]);
     close(ends[1]);
     const UniqueFd output(ends[0]);
-    std::string said;
-    for (char c = 0; !(said.find("is on") != said.npos && c == '\n') && read(output.Get(), &c, 1) == 1;)
-        said += c;
+    m_greeting.clear();
+    for (char c = 0; !(m_greeting.find("is on") != m_greeting.npos && c == '\n') && read(output.Get(), &c, 1) == 1;)
+        m_greeting += c;
     m_logRead = 0;
     Ctl({"ps"});
 }

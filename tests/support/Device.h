@@ -46,7 +46,8 @@ public:
     void PowerOff(const std::string& command = "poweroff");
     void PowerCut() { PowerOff("power-cut"); }
     int HostId() const { return m_host; }
-    int AwaitEnd(); // the host's status
+    const std::string& Greeting() const { return m_greeting; } // what the host printed up to "the device is on"
+    int AwaitEnd();                                            // the host's status
 
     // Any command of `korvel ctl`; throws when the device refuses it.
     std::string Ctl(const Words& words) const;
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<host::Registry> m_registry;
     std::unique_ptr<testing::TestEventListener> m_evidence;
     int m_host = 0;
+    std::string m_greeting;
     std::size_t m_logRead = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "tests/support/Paths.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace tests {
 
@@ -45,9 +47,24 @@ std::pair<int, std::string> Shell(const std::string& command)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+namespace {
+
+// A device syncs every file it installs and stores. Where the machine has a memory file system, its syncs cost
+// nothing, so tests that boot many devices stay quick; the disk's faults are what the tests' own disk makes them.
+// TMPDIR, when set, still decides.
+fs::path TemporaryRoot()
+{
+    const fs::path memory = "/dev/shm";
+    if (std::getenv("TMPDIR") == nullptr && fs::is_directory(memory) && access(memory.c_str(), W_OK | X_OK) == 0)
+        return memory;
+    return fs::temp_directory_path();
+}
+
+}
+
 TemporaryFolder::TemporaryFolder()
 {
-    std::string name = fs::temp_directory_path() / "korvel-XXXXXX";
+    std::string name = TemporaryRoot() / "korvel-XXXXXX";
     if (!mkdtemp(name.data()))
         throw std::runtime_error("cannot create " + name);
     m_path = name;

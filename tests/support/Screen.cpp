@@ -1,6 +1,6 @@
 #include "tests/support/Screen.h"
 
-#include "host/console/Png.h"
+#include "host/console/ScreenFile.h"
 #include "platform/Font.h"
 
 #include <random>
@@ -107,7 +107,7 @@ bool Screen::Shows(std::string_view text, const Rect& rect, std::optional<COLORR
 
 void Screen::Save(const std::string& pngFile) const
 {
-    WriteScreenPng(pngFile, m_pixels);
+    host::WriteScreen(pngFile, m_pixels);
 }
 
 }
