@@ -23,7 +23,7 @@ public:
 
     // Closes the view and gives the sound back, unless that has been done.
     void Stop();
-    // On the bar, which then stays up until the view closes: the levels could not be saved.
+    // On the bar, which then no longer hides by itself: the levels could not be saved.
     void TellNotSaved();
 
     // For any thread. The handle is 0 while the view is closed.
