@@ -11,6 +11,8 @@ namespace flick {
 namespace {
 
 constexpr UINT kBarTimer = 1;
+constexpr CRect kNotSavedArea{95, 241, 470, 261};
+constexpr COLORREF kNotSavedColour = 0xFFEFCE; // the list's title
 
 VideoFormat FormatOf(VideoStandard standard)
 {
@@ -20,7 +22,7 @@ VideoFormat FormatOf(VideoStandard standard)
 
 }
 
-CAvInDialog::CAvInDialog(VideoConfig& config, std::function<void()> exit) : m_config(config), m_exit(std::move(exit))
+CAvInDialog::CAvInDialog(VideoConfig& config, Actions actions) : m_config(config), m_actions(std::move(actions))
 {
     OnMessage(UM_FLICK_SUSPEND, [this](WPARAM, LPARAM) { Stop(); });
     OnMessage(UM_FLICK_RESUME, [this](WPARAM, LPARAM) { OnResume(); });
@@ -46,6 +48,7 @@ void CAvInDialog::OnInitDialog()
     m_buttons.focus.reset();
     m_buttons.CancelPress();
     m_bBarShown = false;
+    m_bNotSaved = false;
     m_activeWindow = GetSafeHwnd();
 
     MoveWindow(kScreen);
@@ -68,6 +71,12 @@ void CAvInDialog::Stop()
     ShowWindow(SW_HIDE);
     EndDialog(IDOK);
     MuteMusicPlayer(false);
+}
+
+void CAvInDialog::TellNotSaved()
+{
+    m_bNotSaved = true;
+    ShowBar(true);
 }
 
 void CAvInDialog::SetUpVideoPort()
@@ -108,25 +117,31 @@ void CAvInDialog::OnPaint(CDC& dc)
         return;
     m_painter->DrawPart(dc, kBackgroundImage, kBarArea, {});
     m_painter->DrawButton(dc, m_buttons[kBack]);
+    if (m_bNotSaved)
+        dc.DrawText(u"Settings save Fail!", kNotSavedArea, DT_VCENTER, Bold(18), kNotSavedColour);
 }
 
 void CAvInDialog::OnTimer(UINT id)
 {
-    if (id == kBarTimer)
+    if (id != kBarTimer)
+        return;
+    if (m_bNotSaved)
+        KillTimer(kBarTimer);
+    else
         ShowBar(false);
 }
 
 void CAvInDialog::OnOK()
 {
-    m_bBarShown ? Stop() : ShowBar(true);
+    m_bBarShown ? m_actions.back() : ShowBar(true);
 }
 
 void CAvInDialog::OnKeyDown(UINT key, LPARAM)
 {
     if (key == kBackKey) {
-        Stop();
+        m_actions.back();
     } else if (key == kFrontMenuKey) {
-        m_exit();
+        m_actions.exit();
     } else if (key == VK_UP || key == kVolumeUpKey) {
         ChangeVolume(1);
     } else if (key == VK_DOWN || key == kVolumeDownKey) {
@@ -154,7 +169,7 @@ void CAvInDialog::OnLButtonUp(CPoint point)
     if (!m_bBarShown)
         return;
     SetTimer(kBarTimer, kBarTime);
-    m_buttons.Release(point) ? Stop() : Redraw();
+    m_buttons.Release(point) ? m_actions.back() : Redraw();
 }
 
 void CAvInDialog::ChangeVolume(int step)

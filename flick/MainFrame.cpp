@@ -10,8 +10,8 @@ CMainFrame::CMainFrame(Mode mode)
     : m_mode(mode), m_list({.play = [this](const VideoRecord& record) { Play(record); },
                             .openAvIn = [this] { OpenAvIn(); },
                             .exit = [this] { LeaveList(); }}),
-      m_player(m_config, {.showList = [this] { m_list.Show(); }, .exit = [this] { Exit(); }}),
-      m_avIn(m_config, [this] { Exit(); })
+      m_player(m_config, {.showList = [this] { m_list.Show(); }, .exit = [this] { LeaveVideo(); }}),
+      m_avIn(m_config, AvInActions())
 {
     KORVEL_Init();
     m_config.Load();
@@ -98,14 +98,45 @@ void CMainFrame::Exit()
     PostQuitMessage();
 }
 
-// Levels that the disk does not take are told on the list, once, before the player ends; the next time it ends
-// all the same, so that a failing disk never keeps the player on the screen.
-void CMainFrame::LeaveList()
+// Levels that the disk does not take are told once, on the screen that the person leaves from, before the player
+// ends; the next time it ends all the same, so that a failing disk never keeps the player on the screen.
+bool CMainFrame::SavedOrTold(const std::function<void()>& tell)
 {
     if (m_bNotSavedTold || m_config.Save())
-        return Exit();
+        return true;
     m_bNotSavedTold = true;
-    m_list.TellNotSaved();
+    tell();
+    return false;
+}
+
+void CMainFrame::LeaveList()
+{
+    if (SavedOrTold([this] { m_list.TellNotSaved(); }))
+        Exit();
+}
+
+// The front menu key leaves a video by the list, as its back key does, so the list is where a failure is told.
+void CMainFrame::LeaveVideo()
+{
+    m_player.StopPlayback();
+    LeaveList();
+}
+
+// When the video input is the whole program, closing it ends the program, so it tells a failure itself.
+CAvInDialog::Actions CMainFrame::AvInActions()
+{
+    const auto leaveAvInOnly = [this] {
+        if (SavedOrTold([this] { m_avIn.TellNotSaved(); }))
+            m_avIn.Stop();
+    };
+    if (m_mode == Mode::AvInOnly)
+        return {.back = leaveAvInOnly, .exit = leaveAvInOnly};
+    return {.back = [this] { m_avIn.Stop(); },
+            .exit =
+                [this] {
+                    m_avIn.Stop();
+                    LeaveList();
+                }};
 }
 
 // Every way out comes through here, so the music, the volume and the GPS client always come back.

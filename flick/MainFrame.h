@@ -29,7 +29,10 @@ private:
     void Play(const VideoRecord& record);
     void OpenAvIn();
     void Exit();
+    bool SavedOrTold(const std::function<void()>& tell);
     void LeaveList();
+    void LeaveVideo();
+    CAvInDialog::Actions AvInActions();
     void Shutdown();
 
     void OnInput(UINT message, WPARAM wParam, LPARAM lParam);

@@ -122,17 +122,21 @@ void CDmbControl::ChangeVolume(int by)
     if (m_bVoiceGuidance)
         return;
     m_config.Load();
-    // A step that the disk does not take is not made, so the module's volume shows the level that stays.
+    // A step that the disk does not take is not made, so the module's volume shows the level that stays. The
+    // record goes back as it was, since a file that is not there reads as nothing.
     if (const int step = m_config.volumeStep + by; step >= 0 && step <= DmbConfig::kLoudest) {
+        const DmbConfig stored = m_config;
         m_config.volumeStep = step;
         if (m_config.Save())
             KORVEL_SetVolume(m_config.volumeValue);
         else
-            m_config.Load();
+            m_config = stored;
     }
     m_link.SendVolume(static_cast<BYTE>(m_config.volumeValue));
 }
 
+// Writes back what it read, or the defaults that a missing file stands for, which nobody asked to store: a disk
+// that refuses it loses nothing, and the file is replaced whole or not at all, so it is not told.
 void CDmbControl::ApplyStoredVolume()
 {
     m_config.Load();

@@ -37,7 +37,7 @@ public:
     WindowServer windowServer{scheduler, desktop, postOffice};
     Compositor compositor{loop, scheduler, desktop};
     Input input{desktop, postOffice, registry};
-    WallClock wallClock{scheduler, clock, registry};
+    WallClock wallClock{scheduler, clock, registry, storage};
     Processes processes{loop, scheduler, storage, log};
 
     // For the board: the hardware is reset before every boot, and sleeps while the device is suspended.

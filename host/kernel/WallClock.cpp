@@ -16,7 +16,8 @@ constexpr Milliseconds kLatest = years(500);
 
 }
 
-WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m_clock(clock), m_registry(registry)
+WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry, const Storage& storage)
+    : m_clock(clock), m_registry(registry), m_storage(storage)
 {
     if (const auto stored = registry.Get(kTimeKey, u"Offset"))
         m_offset = std::clamp(Milliseconds(ReadAt<std::int64_t>(stored->bytes)), -kLatest, kLatest);
@@ -38,7 +39,7 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
                               m_registry.GetNumber(kTimeKey, u"Daylight").value_or(0) != 0};
     });
     scheduler.Serve<wire::SetTimeZone>([this](Thread&, const wire::SetTimeZone& request) {
-        return m_registry.Together([&] {
+        return !m_storage.IsFlashFull() && m_registry.Together([&] {
             return m_registry.SetNumber(kTimeKey, u"Bias", request.zone.bias) &&
                    m_registry.Set(kTimeKey, u"StandardName",
                                   {Registry::kText, ToWideBytes(request.zone.standardName)}) &&
@@ -75,7 +76,8 @@ bool WallClock::SetLocal(Milliseconds local)
 {
     const Milliseconds offset = std::clamp(local, Milliseconds::zero(), kLatest) - Unadjusted();
     // The clock keeps its time when the new one cannot be stored, so that it never shows one that a restart loses.
-    if (!m_registry.Set(kTimeKey, u"Offset", {Registry::kBinary, BytesOf<std::int64_t>(offset.count())}))
+    if (m_storage.IsFlashFull() ||
+        !m_registry.Set(kTimeKey, u"Offset", {Registry::kBinary, BytesOf<std::int64_t>(offset.count())}))
         return false;
     m_offset = offset;
     return true;

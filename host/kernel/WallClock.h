@@ -3,15 +3,17 @@
 #include "base/SharedMemory.h"
 #include "host/kernel/Registry.h"
 #include "host/kernel/Scheduler.h"
+#include "host/kernel/Storage.h"
 #include "protocol/Memory.h"
 
 namespace host {
 
 // The tick count, and the battery-backed clock: local time and zone. Setting it stores an offset in the
-// registry and never touches the machine's time. A manual clock starts on 1 June 2026 at 14:05.
+// registry and never touches the machine's time, so a full flash refuses it as it refuses every store. A manual
+// clock starts on 1 June 2026 at 14:05.
 class WallClock {
 public:
-    WallClock(Scheduler& scheduler, Clock& clock, Registry& registry);
+    WallClock(Scheduler& scheduler, Clock& clock, Registry& registry, const Storage& storage);
 
     Milliseconds Local() const { return Unadjusted() + m_offset; }
     bool SetLocal(Milliseconds local);
@@ -30,6 +32,7 @@ private:
 
     Clock& m_clock;
     Registry& m_registry;
+    const Storage& m_storage;
     Duration m_bootedAt{};
     Milliseconds m_offset{};
     Milliseconds m_skipped{};

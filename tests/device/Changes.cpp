@@ -2,6 +2,7 @@
 
 #include "appkit/ScreenParts.h"
 #include "platform/controls/Template.h"
+#include "tests/support/Videos.h"
 
 #include <algorithm>
 #include <array>
@@ -210,6 +211,7 @@ constexpr Rect kPageCounter = Box(227, 1, 82, 20);
 constexpr Rect kCalibrationTile = Box(261, 133, 94, 75);
 constexpr Rect kViewerMore{401, 231, 480, 272};
 constexpr Rect kViewerOk{86, 231, 397, 272};
+constexpr Rect kAvInButton = Box(397, 232, 82, 40);
 
 constexpr Rect ViewerRow(int row)
 {
@@ -240,6 +242,74 @@ Change GroupPage(std::string name, std::u16string_view value, std::uint32_t old,
         [value = std::u16string(value), old, changed](Device& device) {
             const auto stored = Number(device, kSharedKey, value);
             return stored == old ? Stored::kOld : stored == changed ? Stored::kNew : Stored::kBroken;
+        },
+    };
+}
+
+void OpenVideoList(Device& device)
+{
+    device.Start("Flick");
+    device.Advance(1000);
+}
+
+// The video player stores its levels as it ends; it is left by KEY from the screen that OPEN leads to.
+Change VideoPlayerExit(std::string name, std::function<void(Device&)> restore, std::function<void(Device&)> open,
+                       std::string key)
+{
+    return {
+        std::move(name),
+        [restore = std::move(restore)](Device& device) {
+            fs::remove(device.System() / "FLICK.cfg");
+            restore(device);
+        },
+        [open = std::move(open)](Device& device) {
+            device.InsertCard();
+            open(device);
+            device.Advance(1000);
+        },
+        [key = std::move(key)](Device& device) {
+            device.Key(key);
+            device.Advance(1000);
+            return !device.Runs("Flick");
+        },
+        [](Device& device) {
+            const fs::path file = device.System() / "FLICK.cfg";
+            return !fs::exists(file) ? Stored::kOld : fs::file_size(file) == 36 ? Stored::kNew : Stored::kBroken;
+        },
+    };
+}
+
+// The television's volume step, from a stored level of 5 or from none, which it starts at 5 too: then its start
+// writes the file as the disk refuses it.
+Change TelevisionVolume(std::string name, bool stored)
+{
+    return {
+        std::move(name),
+        [stored](Device& device) {
+            const fs::path file = device.System() / "DMB.cfg";
+            fs::remove(file);
+            if (stored)
+                WriteFile(file, BytesOf(std::array<std::int32_t, 10>{0, 0, 0, 0, 0, 0, 0, 5, 5}));
+        },
+        [stored](Device& device) {
+            device.Start("DMB");
+            device.Advance(stored ? 3200 : 1000);
+        },
+        [stored](Device& device) {
+            if (!stored)
+                device.Advance(2200);
+            device.Key("F9");
+            device.Advance(700);
+            return device.Get("volume") == "6";
+        },
+        [stored](Device& device) {
+            constexpr std::size_t kStep = 32;
+            const fs::path file = device.System() / "DMB.cfg";
+            if (!stored && !fs::exists(file))
+                return Stored::kOld;
+            const Bytes config = ReadBytes(file);
+            const std::int32_t step = config.size() == 40 ? ReadAt<std::int32_t>(config, kStep) : -1;
+            return step == 5 ? Stored::kOld : step == 6 ? Stored::kNew : Stored::kBroken;
         },
     };
 }
@@ -304,45 +374,27 @@ std::vector<Change> MoreChanges()
                                                                                              : Stored::kBroken;
             },
         },
-        {
-            "VideoPlayerLevels",
-            [](Device& device) { fs::remove(device.System() / "FLICK.cfg"); },
+        VideoPlayerExit(
+            "VideoPlayerLevels", [](Device&) {}, OpenVideoList, "F1"),
+        VideoPlayerExit(
+            "VideoPlayerLevelsFromVideo", [](Device& device) { TestVideo{}.Write(device.Card() / "Clip.wmv"); },
             [](Device& device) {
-                device.Start("Flick");
-                device.Advance(1000);
+                OpenVideoList(device);
+                device.Key("RETURN");
             },
+            "F7"),
+        VideoPlayerExit(
+            "VideoPlayerLevelsFromVideoInput", [](Device&) {},
             [](Device& device) {
-                device.Key("F1");
-                device.Advance(1000);
-                return !device.Runs("Flick");
+                OpenVideoList(device);
+                device.Tap(kAvInButton);
             },
-            [](Device& device) {
-                const fs::path file = device.System() / "FLICK.cfg";
-                return !fs::exists(file) ? Stored::kOld : fs::file_size(file) > 0 ? Stored::kNew : Stored::kBroken;
-            },
-        },
-        {
-            "TelevisionVolume",
-            [](Device& device) {
-                WriteFile(device.System() / "DMB.cfg",
-                          BytesOf(std::array<std::int32_t, 10>{0, 0, 0, 0, 0, 0, 0, 5, 5}));
-            },
-            [](Device& device) {
-                device.Start("DMB");
-                device.Advance(3200);
-            },
-            [](Device& device) {
-                device.Key("F9");
-                device.Advance(700);
-                return device.Get("volume") == "6";
-            },
-            [](Device& device) {
-                constexpr std::size_t kStep = 32;
-                const Bytes config = ReadBytes(device.System() / "DMB.cfg");
-                const std::int32_t step = config.size() == 40 ? ReadAt<std::int32_t>(config, kStep) : -1;
-                return step == 5 ? Stored::kOld : step == 6 ? Stored::kNew : Stored::kBroken;
-            },
-        },
+            "F7"),
+        VideoPlayerExit(
+            "VideoPlayerLevelsFromVideoInputAlone", [](Device&) {},
+            [](Device& device) { device.Start("Flick", "VIP"); }, "F7"),
+        TelevisionVolume("TelevisionVolume", true),
+        TelevisionVolume("TelevisionVolumeFirst", false),
         {
             "Calibration",
             [](Device& device) { RegistryOf(device).SetNumber(u"HKLM\\Hardware\\Touch", u"Offset", 0); },
@@ -399,11 +451,14 @@ const std::vector<Change> kChanges = [] {
     Named(changes, "PinChange").told = shows("Saving failed. Please try again.");
     Named(changes, "PlayerConfig").told = shows("Settings save Fail!");
     Named(changes, "ViewerSettings").told = shows("Settings save Fail!");
-    Named(changes, "VideoPlayerLevels").told = shows("Settings save Fail!");
+    for (const char* name : {"VideoPlayerLevels", "VideoPlayerLevelsFromVideo", "VideoPlayerLevelsFromVideoInput",
+                             "VideoPlayerLevelsFromVideoInputAlone"})
+        Named(changes, name).told = shows("Settings save Fail!");
     // The module shows the volume that it is sent, which stays the stored one.
-    Named(changes, "TelevisionVolume").told = [](Device& device) {
-        return device.Get("COM4-sent").ends_with("E2 05 00 00 00 E7") && device.Get("volume") == "5";
-    };
+    for (const char* name : {"TelevisionVolume", "TelevisionVolumeFirst"})
+        Named(changes, name).told = [](Device& device) {
+            return device.Get("COM4-sent").ends_with("E2 05 00 00 00 E7") && device.Get("volume") == "5";
+        };
     return changes;
 }();
 

@@ -1,4 +1,5 @@
 #include "host/kernel/Scheduler.h"
+#include "host/kernel/StateFolder.h"
 #include "host/kernel/WallClock.h"
 #include "tests/support/Paths.h"
 
@@ -20,7 +21,9 @@ TEST(TickPage, NeverStepsBackAcrossASuspension)
     host::Log log;
     host::Scheduler scheduler{loop, clock, log};
     host::Registry registry{folder / "registry.db"};
-    host::WallClock wallClock{scheduler, clock, registry};
+    const host::StateFolder state{folder / "state", folder / "image"};
+    const host::Storage storage{scheduler, state};
+    host::WallClock wallClock{scheduler, clock, registry, storage};
     const wire::ClockPage& page = wallClock.TickPage();
 
     std::atomic<bool> done = false;

@@ -55,6 +55,18 @@ void FullFlash()
     CHECK(!ReplaceFile(u"\\ResidentFlash\\System\\language.ini", AsBytes("lost")));
     CHECK(Contents(u"\\ResidentFlash\\System\\language.ini").starts_with("[LANGUAGE]"));
     CHECK(!RegOpenKey(HKEY_LOCAL_MACHINE, u"nls").SetDWORD(u"DefaultLCID", 1));
+
+    // The clock's stores are the registry's too: it keeps its time and its zone.
+    const SYSTEMTIME before = GetLocalTime();
+    CHECK(!SetLocalTime({2027, 12, 31, 23, 59, 30}));
+    CHECK(GetLocalTime().wYear == before.wYear);
+    TIME_ZONE_INFORMATION zone = GetTimeZoneInformation();
+    const TIME_ZONE_INFORMATION old = zone;
+    zone.Bias += 60;
+    zone.DaylightSaving = !zone.DaylightSaving;
+    CHECK(!SetTimeZoneInformation(zone));
+    const TIME_ZONE_INFORMATION kept = GetTimeZoneInformation();
+    CHECK(kept.Bias == old.Bias && kept.DaylightSaving == old.DaylightSaving);
 }
 
 void Registry()
