@@ -1,5 +1,6 @@
 #include "base/UniqueFd.h"
 #include "host/console/ControlClient.h"
+#include "protocol/Hardware.h"
 #include "tests/support/Device.h"
 
 #include <csignal>
@@ -219,6 +220,27 @@ TEST(Console, TheWindowIsSharpAndIsWorkedByMouseAndKeyboardAtScaleTwo)
     device.Start("Navigator", "without-registers"); // turns the backlight down
     EXPECT_TRUE(Eventually([] { return Display::At({200, 100}) < 0x00A000; }));
     EXPECT_EQ(device.Look().At({100, 50}), 0x00FF00);
+}
+
+// Through SDL's own path to a sound card, which its disk driver takes at a card's pace.
+TEST(Console, TheWindowIsHeard)
+{
+    const Display display;
+    const TemporaryFolder folder;
+    const fs::path heard = folder / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    Device device;
+    device.Registry().SetNumber(u"HKCU\\" + std::u16string(hw::kVolumeKey), hw::kClickValue, hw::kClickOnTap);
+    device.BootBare({"--scale", "1"});
+    device.Advance(100);
+    device.Tap(100, 100);
+    EXPECT_TRUE(Eventually([&] {
+        device.Advance(10);
+        const std::string sound = ReadText(heard);
+        return std::ranges::any_of(sound, [](char byte) { return byte != 0; });
+    }));
+    setenv("SDL_AUDIODRIVER", "none", 1);
 }
 
 }
