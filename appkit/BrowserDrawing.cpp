@@ -169,12 +169,13 @@ void CBrowserWnd::DrawRow(CDC& dc, CPoint listOrigin, int index)
     const Transparency transparency(*m_layout.painter, list.key);
     m_layout.painter->DrawAt(dc, style.image, origin);
     if (const auto& checks = list.checks)
-        m_layout.painter->DrawCell(dc, checks->strip, checks->frames, m_items[index].check, origin + checks->offset);
+        m_layout.painter->DrawCell(dc, checks->strip, checks->frames, m_itemText ? 0 : m_items[index].check,
+                                   origin + checks->offset);
 
     CRect text = list.textRect;
     text.left = text.left < text.right ? text.left : 0;
     text.top = text.top < text.bottom ? text.top : 0;
-    DrawShortened(dc, m_items[index].text, text + origin, list.textFormat, style.font, style.colour);
+    DrawShortened(dc, TextOf(index), text + origin, list.textFormat, style.font, style.colour);
 }
 
 const BrowserRowStyle& CBrowserWnd::StyleOf(int index) const

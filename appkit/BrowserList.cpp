@@ -24,8 +24,18 @@ void CBrowserWnd::AddItem(CBrowserItem item)
 
 void CBrowserWnd::AppendItem(CBrowserItem item)
 {
+    if (m_itemText)
+        RemoveAllItems();
     m_items.push_back(std::move(item));
     ++m_cursor.count;
+}
+
+void CBrowserWnd::SetItems(std::vector<int> data, CBrowserRowText text)
+{
+    RemoveAllItems();
+    m_itemData = std::move(data);
+    m_itemText = std::move(text);
+    m_cursor.count = static_cast<int>(m_itemData.size());
 }
 
 void CBrowserWnd::ResetContent()
@@ -37,18 +47,27 @@ void CBrowserWnd::ResetContent()
 void CBrowserWnd::RemoveAllItems()
 {
     m_items.clear();
+    m_itemData = {};
+    m_itemText = nullptr;
     m_cursor = {.visibleRows = m_cursor.visibleRows};
     m_bRowPressed = false;
 }
 
-const CBrowserItem* CBrowserWnd::GetItem(int index) const
+std::optional<CBrowserItem> CBrowserWnd::GetItem(int index) const
 {
-    return index >= 0 && index < m_cursor.count ? &m_items[index] : nullptr;
+    if (!HasItem(index))
+        return std::nullopt;
+    return m_itemText ? CBrowserItem{m_itemText(m_itemData[index]), m_itemData[index]} : m_items[index];
+}
+
+CString CBrowserWnd::TextOf(int index) const
+{
+    return m_itemText ? m_itemText(m_itemData[index]) : m_items[index].text;
 }
 
 bool CBrowserWnd::SetItemText(int index, CStringView text)
 {
-    if (!HasList() || !GetItem(index))
+    if (!HasList() || !HasItem(index) || m_itemText)
         return false;
     m_items[index].text = text;
     DrawRow(index);
@@ -57,7 +76,8 @@ bool CBrowserWnd::SetItemText(int index, CStringView text)
 
 bool CBrowserWnd::SetItemCheck(int index, int frame)
 {
-    if (!HasList() || !m_layout.list->checks || !GetItem(index) || frame < 0 || frame >= m_layout.list->checks->frames)
+    if (!HasList() || !m_layout.list->checks || !HasItem(index) || m_itemText || frame < 0 ||
+        frame >= m_layout.list->checks->frames)
         return false;
     m_items[index].check = frame;
     DrawRow(index);
@@ -78,7 +98,7 @@ void CBrowserWnd::SetSelectedIndex(int index)
 {
     if (!HasList() || index == m_cursor.selected)
         return;
-    if (!GetItem(index))
+    if (!HasItem(index))
         return DebugPrint("BW/ SetSelectedIndex - param is out of range!\r\n");
     const ListCursor before = m_cursor;
     m_cursor.MoveSelection(index - m_cursor.selected);
@@ -96,10 +116,14 @@ void CBrowserWnd::SetStartIndex(int index)
 
 bool CBrowserWnd::SelectItemByData(int data)
 {
-    const auto found = std::ranges::find(m_items, data, &CBrowserItem::data);
-    if (found != m_items.end())
-        SetSelectedIndex(static_cast<int>(found - m_items.begin()));
-    return found != m_items.end();
+    const auto index = [&](const auto& rows, const auto& dataOf) {
+        const auto found = std::ranges::find(rows, data, dataOf);
+        return found != rows.end() ? std::optional(static_cast<int>(found - rows.begin())) : std::nullopt;
+    };
+    const auto found = m_itemText ? index(m_itemData, std::identity()) : index(m_items, &CBrowserItem::data);
+    if (found)
+        SetSelectedIndex(*found);
+    return found.has_value();
 }
 
 void CBrowserWnd::RunListAction(ListAction action, int rows)
@@ -131,6 +155,7 @@ void CBrowserWnd::DrawCursorMove(const ListCursor& before)
 
 void CBrowserWnd::NotifyListItem() const
 {
-    if (const CBrowserItem* item = GetItem(m_cursor.selected))
-        Notify(m_layout.notify.listItem, m_cursor.selected, item->data);
+    if (HasItem(m_cursor.selected))
+        Notify(m_layout.notify.listItem, m_cursor.selected,
+               m_itemText ? m_itemData[m_cursor.selected] : m_items[m_cursor.selected].data);
 }

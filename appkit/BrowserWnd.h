@@ -5,11 +5,16 @@
 #include "appkit/ListCursor.h"
 #include "platform/Wnd.h"
 
+#include <functional>
+
 struct CBrowserItem {
     CString text;
     int data = 0;
     int check = 0; // its frame of the check strip
 };
+
+// The text of a row from its data, for a list whose texts its owner keeps.
+using CBrowserRowText = std::function<CString(int data)>;
 
 // A skinned screen: buttons, labels, icons and a list, as its layout says. It draws itself, and reports what
 // the user does to the program's main window. Operations that return bool refuse what the layout lacks.
@@ -48,8 +53,11 @@ public:
     void AppendItem(CBrowserItem item); // without drawing
     void ResetContent();
     void RemoveAllItems(); // without drawing
+    // A long list whose rows are their data, each row's text asked for when it is drawn: a list of 100,000 tracks
+    // then holds 100,000 numbers. Its rows have no checks. Without drawing.
+    void SetItems(std::vector<int> data, CBrowserRowText text);
     int GetItemCount() const { return m_cursor.count; }
-    const CBrowserItem* GetItem(int index) const;
+    std::optional<CBrowserItem> GetItem(int index) const;
     bool SetItemText(int index, CStringView text);
     bool SetItemCheck(int index, int frame);
     bool ClearChecks();
@@ -104,6 +112,8 @@ private:
     void RunListAction(ListAction action, int rows);
     void DrawCursorMove(const ListCursor& before);
     void NotifyListItem() const;
+    bool HasItem(int index) const { return index >= 0 && index < m_cursor.count; }
+    CString TextOf(int index) const;
 
     // BrowserInput.cpp
     void PressButton(CPoint point);
@@ -118,6 +128,8 @@ private:
     std::array<ButtonStatus, 16> m_buttons;
     std::optional<int> m_pressedButton;
     std::vector<CBrowserItem> m_items;
+    std::vector<int> m_itemData; // or else, with SetItems, only their data
+    CBrowserRowText m_itemText;
     ListCursor m_cursor;
     CFocusOrder m_focus;
     bool m_bRowPressed = false;

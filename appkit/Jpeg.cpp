@@ -1,11 +1,15 @@
 #include "appkit/Jpeg.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
 #include <jpeglib.h>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,12 +126,12 @@ public:
 
     jpeg_decompress_struct info{};
 
-private:
     [[noreturn]] static void Fail(j_common_ptr common)
     {
         std::longjmp(*static_cast<std::jmp_buf*>(common->client_data), 1);
     }
 
+private:
     Reader m_reader;
     jpeg_error_mgr m_errors{};
     jpeg_progress_mgr m_progress{};
@@ -143,11 +147,64 @@ unsigned Reduction(const jpeg_decompress_struct& info, CSize atLeast)
     return by;
 }
 
+// The decoder set to give the picture at the size that its caller needs, in the screen's own pixels.
+bool Start(Decoder& decoder, std::optional<CSize> atLeast)
+{
+    jpeg_decompress_struct& info = decoder.info;
+    if (!decoder.ReadHeader())
+        return false;
+    info.out_color_space = info.num_components == 4 ? JCS_CMYK : JCS_EXT_BGRA;
+    info.scale_denom = atLeast ? Reduction(info, *atLeast) : 1;
+    return decoder.Try([&] { jpeg_start_decompress(&info); });
+}
+
+// Where each band ends, on a boundary of the coded rows, so that no band's decoder makes pixels that it throws
+// away. A band's decoder also reads all the coded data before it, which takes most of the time of a reduced
+// picture, so the bands shrink: each ends where its job finishes with the others, were 30 % of a job's time spent
+// on its own rows, making their pixels and handing them on to be reduced.
+std::vector<int> BandEnds(const jpeg_decompress_struct& info)
+{
+    constexpr int kBands = 2;
+    constexpr double kShareOfPixels = 0.3;
+    const int step = info.max_v_samp_factor * info.min_DCT_scaled_size;
+    const int height = static_cast<int>(info.output_height);
+    double sum = 0;
+    for (int band = 0; band < kBands; ++band)
+        sum += std::pow(kShareOfPixels, band);
+    std::vector<int> ends;
+    double end = 0;
+    for (int band = 0; band + 1 < kBands; ++band) {
+        end += std::pow(kShareOfPixels, band) / sum;
+        const int rows = static_cast<int>(end * height) / step * step;
+        if (rows > (ends.empty() ? 0 : ends.back()) && rows < height)
+            ends.push_back(rows);
+    }
+    ends.push_back(height);
+    return ends;
+}
+
 // Files with an Adobe marker store the absence of each ink.
 Pixel FromInks(Pixel inks, bool inverted)
 {
     const auto light = [&](int shift) { return (inverted ? inks : ~inks) >> shift & 0xFF; };
     return ToPixel(RGB(light(0) * light(24) / 255, light(8) * light(24) / 255, light(16) * light(24) / 255));
+}
+
+// Its rows from the first to the end, skipping what lies before them.
+bool DecodeRows(Decoder& decoder, const CBitmap& picture, int first, int end)
+{
+    jpeg_decompress_struct& info = decoder.info;
+    const bool inks = info.num_components == 4;
+    return decoder.Try([&] {
+        if (first > 0 && jpeg_skip_scanlines(&info, first) != static_cast<JDIMENSION>(first))
+            Decoder::Fail(reinterpret_cast<j_common_ptr>(&info));
+        for (int y = first; y < end; ++y) {
+            auto* row = reinterpret_cast<JSAMPROW>(picture.Row(y).data());
+            jpeg_read_scanlines(&info, &row, 1);
+            for (Pixel& pixel : picture.Row(y).first(inks ? picture.Width() : 0))
+                pixel = FromInks(pixel, info.saw_Adobe_marker);
+        }
+    });
 }
 
 }
@@ -171,26 +228,29 @@ std::uint64_t ReadJpegWorkingMemory(const ByteSource& file)
     return bytes;
 }
 
-CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast)
+CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast, const SideBySide* run,
+                   const JpegBandDone& done)
 {
-    Decoder decoder(file);
-    jpeg_decompress_struct& info = decoder.info;
-    if (!decoder.ReadHeader())
+    Decoder first(file);
+    if (!Start(first, atLeast))
         return {};
-    const bool inks = info.num_components == 4;
-    info.out_color_space = inks ? JCS_CMYK : JCS_EXT_BGRA;
-    info.scale_denom = atLeast ? Reduction(info, *atLeast) : 1;
-    if (!decoder.Try([&] { jpeg_start_decompress(&info); }))
-        return {};
-
+    jpeg_decompress_struct& info = first.info;
     const CBitmap picture({static_cast<int>(info.output_width), static_cast<int>(info.output_height)});
-    const bool decoded = decoder.Try([&] {
-        for (int y = 0; y < picture.Height(); ++y) {
-            auto* row = reinterpret_cast<JSAMPROW>(picture.Row(y).data());
-            jpeg_read_scanlines(&info, &row, 1);
-            for (Pixel& pixel : picture.Row(y).first(inks ? picture.Width() : 0))
-                pixel = FromInks(pixel, info.saw_Adobe_marker);
-        }
-    });
-    return decoded ? picture : CBitmap();
+    const std::vector<int> ends =
+        run && !jpeg_has_multiple_scans(&info) ? BandEnds(info) : std::vector{picture.Height()};
+    std::vector<char> decoded(ends.size(), false);
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t band = 0; band < ends.size(); ++band) {
+        const int top = band == 0 ? 0 : ends[band - 1];
+        jobs.emplace_back([&, band, top] {
+            if (band == 0)
+                decoded[band] = DecodeRows(first, picture, top, ends[band]);
+            else if (Decoder decoder(file); Start(decoder, atLeast))
+                decoded[band] = DecodeRows(decoder, picture, top, ends[band]);
+            if (decoded[band] && done)
+                done(picture, top, ends[band]);
+        });
+    }
+    run ? (*run)(jobs) : InTurn(jobs);
+    return std::ranges::all_of(decoded, [](char done) { return done != 0; }) ? picture : CBitmap();
 }

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr CStringView kFolder = u"\\ResidentFlash\\System\\Lang\\";
-constexpr CStringView kLanguageIni = u"\\ResidentFlash\\System\\language.ini";
 constexpr std::size_t kLargestFile = 1 << 20;
 
 constexpr LanguageEntry kEnglish{2057, u"english.txt", u"Eng.dll"};
@@ -118,11 +117,11 @@ std::optional<DWORD> ParseLanguageIni(std::string_view file)
 
 std::optional<DWORD> ReadLanguageIni()
 {
-    return ParseLanguageIni(AsText(ReadFile(kLanguageIni, 512).value_or(Bytes())));
+    return ParseLanguageIni(AsText(ReadFile(kLanguageIniPath, kLongestLanguageIni).value_or(Bytes())));
 }
 
 // The file is a text file of the device, whose lines end in CR LF.
 bool WriteLanguageIni(DWORD lcid)
 {
-    return ReplaceFile(kLanguageIni, AsBytes(fmt::format("[LANGUAGE]\r\nlanguage={}\r\n", lcid)));
+    return ReplaceFile(kLanguageIniPath, AsBytes(fmt::format("[LANGUAGE]\r\nlanguage={}\r\n", lcid)));
 }

@@ -54,6 +54,8 @@ enum LanguageStringId : UINT {
 CString LoadLanguageString(LanguageStringId id, std::size_t longest = CLanguageTexts::kLongestText);
 
 // language.ini records that a language was chosen at all.
+inline constexpr CStringView kLanguageIniPath = u"\\ResidentFlash\\System\\language.ini";
+inline constexpr std::size_t kLongestLanguageIni = 512;
 std::optional<DWORD> ParseLanguageIni(std::string_view file);
 std::optional<DWORD> ReadLanguageIni();
 bool WriteLanguageIni(DWORD lcid);

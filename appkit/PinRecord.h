@@ -31,6 +31,11 @@ struct PinRecord {
     bool IsPukUnset() const { return puk == NotSetCode(); }
     bool IsBlocked() const { return pinTries <= 0 && pukTries <= 0; }
 
+    // The start-up lock holds the device: its flag is on, or every try is used up while a code is set, since
+    // whoever used them up in the settings has blocked the device even with the flag off. Such a device goes on
+    // only when the lock program lets the owner in, never because that program ended.
+    bool HoldsDevice() const { return lockOn || (IsBlocked() && !(IsPinUnset() && IsPukUnset())); }
+
     // A code has a letter among its first four characters, as in a new chip's erased memory.
     bool IsDamaged() const;
 

@@ -43,9 +43,9 @@ bool WriteSharedSetting(SharedSettingName name, DWORD value)
     return SettingsKey().SetDWORD(kValueNames[name], value);
 }
 
-void FlushSharedSettings()
+bool FlushSharedSettings()
 {
-    RegFlushKey(HKEY_CURRENT_USER);
+    return RegFlushKey(HKEY_CURRENT_USER);
 }
 
 BacklightSettings BacklightSettings::Read(int defaultNightLevel)

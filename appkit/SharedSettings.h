@@ -20,7 +20,7 @@ int ReadSharedSetting(SharedSettingName name, int least, int most, int fallback)
 
 // Fails until the main menu has run once and made the key.
 bool WriteSharedSetting(SharedSettingName name, DWORD value);
-void FlushSharedSettings();
+bool FlushSharedSettings();
 
 struct BacklightSettings {
     static constexpr int kDarkest = 1;

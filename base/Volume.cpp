@@ -86,13 +86,13 @@ bool Location::Replace(ByteView contents, unsigned mode) const
     const std::string draft = "." + name + ".new";
     unlinkat(folder.Get(), draft.c_str(), 0);
     const UniqueFd file(openat(folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (file && WriteAll(file, contents) && fdatasync(file.Get()) == 0 &&
-        renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) {
-        fsync(folder.Get());
-        return true;
+    if (!file || !WriteAll(file, contents) || fdatasync(file.Get()) != 0 ||
+        renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) != 0) {
+        unlinkat(folder.Get(), draft.c_str(), 0);
+        return false;
     }
-    unlinkat(folder.Get(), draft.c_str(), 0);
-    return false;
+    // Until its folder is synced the new name may still be lost with the power, and the old contents come back.
+    return fsync(folder.Get()) == 0;
 }
 
 namespace {

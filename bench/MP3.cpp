@@ -53,7 +53,10 @@ struct ScanTimes {
     double bareLoop = 1e9;
     double playerCpu = 1e9; // all the device's processes
     double bareLoopCpu = 1e9;
+    double playerMegabytes = 0; // the player's own, after its first scan
 };
+
+double OwnMegabytes(const std::vector<int>& processIds);
 
 double ThreadCpuSeconds()
 {
@@ -87,20 +90,38 @@ ScanTimes TimeScan(int tracks)
         best.bareLoop = std::min(best.bareLoop, bareLoop);
         best.bareLoopCpu = std::min(best.bareLoopCpu, bareLoopCpu);
         Require(device.Shows(fmt::format("1 / {}", tracks)));
+        if (run == 0)
+            best.playerMegabytes = OwnMegabytes(device.ProcessIds("MP3"));
         device.Key("F1");
     }
     return best;
 }
 
+// The player's own memory once it has scanned a card without music and shows its empty library.
+double EmptyLibraryMegabytes()
+{
+    Device device;
+    fs::create_directories(device.Card());
+    device.BootBare({"--sd", device.Card()});
+    device.Start("MP3");
+    device.Advance(400);
+    Require(device.Shows("0 / 0"));
+    return OwnMegabytes(device.ProcessIds("MP3"));
+}
+
 FIGURES(Scan)
 {
     const ScanTimes small = TimeScan(10'000);
-    Report({"10,000 tracks to All Tracks", small.player, "s", "beside it, reading the tags", small.bareLoop, 1.3});
-    Report({"  the processor time of that", small.playerCpu, "s", "the tag reading's", small.bareLoopCpu, 1.3});
+    Report({"10,000 tracks to All Tracks", small.player, "s", "beside it, reading the tags", small.bareLoop, 0.8});
+    Report({"  the processor time of that", small.playerCpu, "s", "the tag reading's", small.bareLoopCpu, 0.8});
     const ScanTimes large = TimeScan(100'000);
     // As times of the loop beside them, so that a change in the machine's load between the two does not count.
     Report({"100,000 tracks, times the loop beside", large.playerCpu / large.bareLoopCpu, "",
             "10,000 tracks, times theirs", small.playerCpu / small.bareLoopCpu, 1.2});
+    // What the library costs for each track: the player holding 100,000 of them beside the same player holding
+    // none, in KB, and the budget for it.
+    const double perTrack = (large.playerMegabytes - EmptyLibraryMegabytes()) * 1024 / 100'000;
+    Report({"memory for each of 100,000 tracks", perTrack, "KB", "budget", 0.30});
 }
 
 // The longest stretch of silence, in milliseconds.

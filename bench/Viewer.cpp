@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fmt/core.h>
 #include <jpeglib.h>
+#include <memory>
 #include <random>
 
 namespace bench {
@@ -26,17 +27,24 @@ Bytes Photograph(Size size)
     return art::EncodeJpeg(size, samples, 6);
 }
 
-// Into one row, so that the reference pays for no memory.
-void DecodeBare(const Bytes& file)
+// libjpeg's own decode of the photograph, as the viewer asks for it: a quarter of its size, which is the most that
+// still leaves the viewer two decoded pixels for each one that it draws (1000x750 for 272x204, turned upright), in
+// the screen's own pixels, into a picture in memory. The same library through its API rather than djpeg, whose
+// start, reading of the file and writing of its output would count against it and flatter the viewer.
+void DecodeQuarterSize(const Bytes& file)
 {
+    constexpr unsigned kViewersReduction = 4;
     jpeg_error_mgr errors{};
     jpeg_decompress_struct info{.err = jpeg_std_error(&errors)};
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, file.data(), file.size());
     jpeg_read_header(&info, TRUE);
+    info.scale_denom = kViewersReduction;
+    info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    Bytes samples(std::size_t{3} * info.output_width);
-    for (JSAMPROW row = samples.data(); info.output_scanline < info.output_height;)
+    const std::size_t stride = std::size_t{4} * info.output_width;
+    const auto picture = std::make_unique_for_overwrite<JSAMPLE[]>(stride * info.output_height);
+    for (JSAMPROW row = picture.get(); info.output_scanline < info.output_height; row += stride)
         jpeg_read_scanlines(&info, &row, 1);
     jpeg_destroy_decompress(&info);
 }
@@ -66,15 +74,20 @@ FIGURES(LargePhotograph)
     device.Tap(320, 130);
     device.Advance(kLoadWait);
 
-    int step = 0;
-    const double seconds = BestSecondsFor(10, [&] {
-        device.Key(step++ % 2 ? "LEFT" : "RIGHT");
-        device.Advance(kLoadWait);
-    });
+    // Each picture beside a decode of libjpeg's, in turn, so that a change in the machine's load weighs on both.
+    double seconds = 1e9;
+    double reference = 1e9;
+    for (int step = 0; step < 10; ++step) {
+        seconds = std::min(seconds, SecondsFor([&] {
+                               device.Key(step % 2 ? "LEFT" : "RIGHT");
+                               device.Advance(kLoadWait);
+                           }));
+        reference = std::min(reference, SecondsFor([&] { DecodeQuarterSize(file); }));
+    }
     if (device.Look().At({240, 10}) == 0)
         throw std::runtime_error("the photograph is not shown");
-    Report({"a 4000x3000 JPEG, from the key to the screen", seconds * 1000, "ms", "bare libjpeg decode",
-            BestSecondsFor(10, [&] { DecodeBare(file); }) * 1000, 3});
+    Report({"a 4000x3000 JPEG, from the key to the screen", seconds * 1000, "ms", "libjpeg's decode at 1/4",
+            reference * 1000, 1});
     Report({"its peak of memory", StatusMegabytes(device, "VmHWM:") - before, "MB", "its decoded picture",
             3.0 * kPhoto.cx * kPhoto.cy / (1 << 20)});
 }

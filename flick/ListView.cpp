@@ -38,7 +38,10 @@ CListView::Status CListView::Status::Read()
 void CListView::Paint()
 {
     m_painter.RestoreBackground(m_canvas, kScreen);
-    m_canvas.DrawText(u"Liste", {10, 3, 100, 20}, DT_VCENTER, Bold(18), kTitleColour);
+    if (m_screen.notSaved)
+        m_canvas.DrawText(u"Settings save Fail!", {10, 3, 350, 20}, DT_VCENTER, Bold(18), kTitleColour);
+    else
+        m_canvas.DrawText(u"Liste", {10, 3, 100, 20}, DT_VCENTER, Bold(18), kTitleColour);
     m_status = Status::Read();
     DrawStatus();
     DrawList();
@@ -99,6 +102,8 @@ void CListView::DrawCounter()
 {
     constexpr CRect kCounter{200, 4, 300, 20};
     const ListPosition& position = m_screen.position;
+    if (m_screen.notSaved)
+        return;
     m_painter.RestoreBackground(m_canvas, kCounter);
     if (position.count > 0)
         m_canvas.DrawText(Format("{} of {}", position.selected + 1, position.count), kCounter, DT_VCENTER, Bold(18),

@@ -15,6 +15,7 @@ struct ListScreen {
     VideoList videos;
     ListPosition position;
     CButtonGroup buttons;
+    bool notSaved = false; // the title then says so, in place of the title and the counter
 };
 
 // Draws the list screen. Each part is put together off the screen and then copied, so nothing flickers.

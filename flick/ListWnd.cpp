@@ -32,6 +32,12 @@ void CListWnd::Show()
     SetFocus();
 }
 
+void CListWnd::TellNotSaved()
+{
+    m_screen.notSaved = true;
+    m_view.Paint();
+}
+
 void CListWnd::Hide()
 {
     m_bShown = false;

@@ -19,6 +19,8 @@ public:
 
     bool Create(CWnd& parent) { return CWnd::Create(u"ListWnd", WS_CHILD, kScreen, &parent, 1013); }
     void Show();
+    // In the title, until the player ends: the levels could not be saved.
+    void TellNotSaved();
     void Hide();
     bool IsShown() const { return m_bShown; }
 

@@ -9,7 +9,7 @@ namespace flick {
 CMainFrame::CMainFrame(Mode mode)
     : m_mode(mode), m_list({.play = [this](const VideoRecord& record) { Play(record); },
                             .openAvIn = [this] { OpenAvIn(); },
-                            .exit = [this] { Exit(); }}),
+                            .exit = [this] { LeaveList(); }}),
       m_player(m_config, {.showList = [this] { m_list.Show(); }, .exit = [this] { Exit(); }}),
       m_avIn(m_config, [this] { Exit(); })
 {
@@ -96,6 +96,16 @@ void CMainFrame::Exit()
 {
     Shutdown();
     PostQuitMessage();
+}
+
+// Levels that the disk does not take are told on the list, once, before the player ends; the next time it ends
+// all the same, so that a failing disk never keeps the player on the screen.
+void CMainFrame::LeaveList()
+{
+    if (m_bNotSavedTold || m_config.Save())
+        return Exit();
+    m_bNotSavedTold = true;
+    m_list.TellNotSaved();
 }
 
 // Every way out comes through here, so the music, the volume and the GPS client always come back.

@@ -29,6 +29,7 @@ private:
     void Play(const VideoRecord& record);
     void OpenAvIn();
     void Exit();
+    void LeaveList();
     void Shutdown();
 
     void OnInput(UINT message, WPARAM wParam, LPARAM lParam);
@@ -40,6 +41,7 @@ private:
 
     const Mode m_mode;
     bool m_bShutdownPending = true;
+    bool m_bNotSavedTold = false;
     VideoConfig m_config;
     CListWnd m_list;
     CPlayWnd m_player;

@@ -132,8 +132,8 @@ void CBrowseCtrl::ShowNewLibrary()
 
 void CBrowseCtrl::Clear()
 {
-    m_entries.clear();
-    SetRows({});
+    m_entries = {};
+    RemoveAllItems();
     Redraw(false, kList | kCounter);
 }
 
@@ -141,11 +141,11 @@ void CBrowseCtrl::ShowView(const View& view)
 {
     m_view = view;
     const CLibrary& library = m_core.Library();
-    const TrackRecord* playlist = view.kind == View::kPlaylist ? GetAt(library.playlists, view.chosen) : nullptr;
-    m_entries = playlist ? ReadWplPlaylist(playlist->path, playlist->name) : CTrackList();
+    const auto playlist = view.kind == View::kPlaylist ? GetAt(library.playlists, view.chosen) : std::nullopt;
+    m_entries = playlist ? ReadWplPlaylist(CString(playlist->folder), CString(playlist->name)) : CTrackList();
 
-    auto [title, rows] = BuildView(view, library, m_entries);
-    SetRows(std::move(rows));
+    auto [title, rows, text] = BuildView(view, library, m_entries);
+    SetItems(std::move(rows), std::move(text));
     SetText(kTitleLabel, title);
     Redraw(false, kList | kCounter);
 }

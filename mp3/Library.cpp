@@ -3,12 +3,14 @@
 #include "appkit/MediaFolders.h"
 #include "platform/File.h"
 
+#include <numeric>
+
 namespace mp3 {
 namespace {
 
-CString OrElse(const CString& text, CStringView fallback)
+CStringView OrElse(CStringView text, CStringView fallback)
 {
-    return text.empty() ? CString(fallback) : text;
+    return text.empty() ? fallback : text;
 }
 
 CTrackTags ReadTags(CFolder& folder, const CString& name)
@@ -22,10 +24,22 @@ void ScanRoot(CLibrary& library, const CString& root)
 {
     WalkMediaFolders(root, [&](const CString& folder, const CString& name, CFolder& open) {
         if (name.ends_with(u".wpl") || name.ends_with(u".WPL"))
-            library.playlists.push_back({name, folder});
+            library.playlists.Add({.name = name, .folder = folder});
         else if (TypeOf(name) != TrackType::Other && folder.size() + name.size() < kLongestMediaPath)
             library.AddTrack(folder, name, ReadTags(open, name));
     });
+}
+
+// In a stable order, as the Playlist view lists them.
+CTrackList SortedByName(const CTrackList& list)
+{
+    std::vector<int> ids(static_cast<std::size_t>(list.Count()));
+    std::iota(ids.begin(), ids.end(), 0);
+    std::ranges::stable_sort(ids, [&](int a, int b) { return CompareNoCase(list.NameOf(a), list.NameOf(b)) < 0; });
+    CTrackList sorted;
+    for (const int id : ids)
+        sorted.Add(list[id]);
+    return sorted;
 }
 
 }
@@ -35,27 +49,31 @@ CLibrary CLibrary::Scan()
     CLibrary library;
     for (const CStringView root : {kCardRoot, kStickRoot})
         ScanRoot(library, CString(root));
-    std::ranges::stable_sort(library.playlists, [](const TrackRecord& a, const TrackRecord& b) {
-        return CompareNoCase(a.name, b.name) < 0;
-    });
+    library.playlists = SortedByName(library.playlists);
     return library;
 }
 
-void CLibrary::AddTrack(const CString& folder, const CString& name, const CTrackTags& tags)
+void CLibrary::AddTrack(CStringView folder, CStringView name, const CTrackTags& tags)
 {
-    const CString album = OrElse(tags.album, kUnknownAlbum);
-    tracks.push_back({.name = tags.title.empty() ? TidyName(name) : tags.title,
-                      .path = folder + u'\\' + name,
-                      .type = TypeOf(name),
-                      .albumUnknown = EqualsNoCase(album, kUnknownAlbum),
-                      .albumId = albums.FindOrAdd(album, artists.FindOrAdd(OrElse(tags.artist, kUnknownArtist))),
-                      .genreId = genres.FindOrAdd(OrElse(tags.genre, kUnknownGenre))});
+    const CStringView album = OrElse(tags.album, kUnknownAlbum);
+    const auto artistId = artists.FindOrAdd(OrElse(tags.artist, kUnknownArtist));
+    const auto albumId = artistId ? albums.FindOrAdd(album, *artistId) : std::nullopt;
+    const auto genreId = genres.FindOrAdd(OrElse(tags.genre, kUnknownGenre));
+    if (!albumId || !genreId)
+        return;
+    tracks.Add({.name = tags.title.empty() ? TidyPart(name) : CStringView(tags.title),
+                .folder = folder,
+                .fileName = name,
+                .type = TypeOf(name),
+                .albumUnknown = EqualsNoCase(album, kUnknownAlbum),
+                .albumId = *albumId,
+                .genreId = *genreId});
 }
 
-const NameEntry* CLibrary::ArtistOf(const TrackRecord& track) const
+std::optional<NameEntry> CLibrary::ArtistOf(const TrackRecord& track) const
 {
-    const NameEntry* album = albums.FindById(track.albumId);
-    return album ? artists.FindById(album->parent) : nullptr;
+    const auto album = albums.FindById(track.albumId);
+    return album ? artists.FindById(album->parent) : std::nullopt;
 }
 
 }

@@ -16,10 +16,11 @@ struct CLibrary {
 
     static CLibrary Scan();
 
-    void AddTrack(const CString& folder, const CString& name, const CTrackTags& tags);
+    // A track that no longer fits is left out.
+    void AddTrack(CStringView folder, CStringView name, const CTrackTags& tags);
 
-    // A track knows its artist only through its album. Null for a playlist's entry.
-    const NameEntry* ArtistOf(const TrackRecord& track) const;
+    // A track knows its artist only through its album. Nothing for a playlist's entry.
+    std::optional<NameEntry> ArtistOf(const TrackRecord& track) const;
 };
 
 }

@@ -33,6 +33,17 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
+// Settings that the disk does not take are told on Now Playing before the player ends, once; the next close ends
+// it all the same, so that a failing disk never keeps the player on the screen.
+void CMainFrame::OnClose()
+{
+    if (m_bNotSavedTold || m_core.SaveSettings())
+        return CScreenFrame::OnClose();
+    m_bNotSavedTold = true;
+    ShowScreen(kNowPlayingScreen);
+    m_nowPlaying.TellNotSaved();
+}
+
 void CMainFrame::OnDestroy()
 {
     m_core.Shutdown();

@@ -15,6 +15,7 @@ public:
 
 private:
     bool OnCreate() override;
+    void OnClose() override;
     void OnDestroy() override;
     void OnTimer(UINT id) override;
     void OnKeyDown(UINT key, LPARAM) override;
@@ -39,6 +40,7 @@ private:
     CBrowseCtrl m_browse{m_painter, m_core, m_nowPlaying};
     CLoadingWnd m_loading{m_painter};
     ScreenId m_screen = kBrowseScreen;
+    bool m_bNotSavedTold = false;
     CBatteryGauge m_battery{3};
 };
 

@@ -1,56 +1,40 @@
 #pragma once
 
-#include "platform/Types.h"
-
-#include <unordered_map>
+#include "mp3/TextStore.h"
 
 namespace mp3 {
 
 struct NameEntry {
     int id;
-    CString name;
-    int parent; // an album's artist
+    CStringView name; // as long as its list is unchanged
+    int parent;       // an album's artist
 };
 
-// The artists, the albums or the genres. Names that differ in case, or in their parent, are separate entries.
+// The artists, the albums or the genres. Names that differ in case, or in their parent, are separate entries. Each
+// name is kept once, in one store, and found again through a table of ids.
 class CNameList {
 public:
-    int FindOrAdd(const CString& name, int parent = 0);
-    const NameEntry* FindById(int id) const;
+    // Nothing when the name no longer fits.
+    std::optional<int> FindOrAdd(CStringView name, int parent = 0);
+    std::optional<NameEntry> FindById(int id) const;
+    int Count() const { return static_cast<int>(m_entries.size()); }
 
     // By name, ignoring case; of equal names the one added later stands first.
-    std::vector<const NameEntry*> InOrder() const;
+    std::vector<NameEntry> InOrder() const;
 
 private:
-    // Looked up without a copy of the name, since a scan looks up three names for each track.
-    struct Key {
+    struct Entry {
+        CTextStore::Place name;
         int parent;
-        CString name;
-    };
-    struct KeyView {
-        int parent;
-        CStringView name;
-    };
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(const KeyView& key) const
-        {
-            return std::hash<CStringView>()(key.name) ^ static_cast<std::size_t>(key.parent) * 0x9E3779B97F4A7C15;
-        }
-        std::size_t operator()(const Key& key) const { return (*this)(KeyView{key.parent, key.name}); }
-    };
-    struct KeyEqual {
-        using is_transparent = void;
-        static KeyView View(const Key& key) { return {key.parent, key.name}; }
-        static KeyView View(const KeyView& key) { return key; }
-        bool operator()(const auto& a, const auto& b) const
-        {
-            return View(a).parent == View(b).parent && View(a).name == View(b).name;
-        }
     };
 
-    std::vector<NameEntry> m_entries; // by id
-    std::unordered_map<Key, int, KeyHash, KeyEqual> m_ids;
+    static std::size_t Hash(CStringView name, int parent);
+    CStringView NameOf(const Entry& entry) const { return m_texts.At(entry.name); }
+    void Grow();
+
+    CTextStore m_texts;
+    std::vector<Entry> m_entries;      // by id
+    std::vector<std::int32_t> m_slots; // open addressing: an id, or -1 for an empty slot
 };
 
 }

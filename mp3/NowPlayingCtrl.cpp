@@ -21,7 +21,7 @@ void CNowPlayingCtrl::Clear()
 // The list would give a shuffled order away.
 bool CNowPlayingCtrl::CanEnterList() const
 {
-    return !m_core.Library().tracks.empty() && !m_core.Config().shuffle;
+    return !m_core.Library().tracks.IsEmpty() && !m_core.Config().shuffle;
 }
 
 void CNowPlayingCtrl::OnButton(int button)
@@ -125,13 +125,13 @@ void CNowPlayingCtrl::StopTrack()
 
 bool CNowPlayingCtrl::LoadTrackInfo()
 {
-    const TrackRecord* track = m_core.CurrentTrack();
-    if (!track || m_core.Library().tracks.empty()) {
+    const auto track = m_core.CurrentTrack();
+    if (!track || m_core.Library().tracks.IsEmpty()) {
         ShowTexts();
-    } else if (!GetFileAttributes(track->path)) {
+    } else if (!GetFileAttributes(track->Path())) {
         m_core.Stop();
         ShowFault(u"File Not Found");
-    } else if (!m_core.Graph().Probe(track->path)) {
+    } else if (!m_core.Graph().Probe(track->Path())) {
         ShowFault(u"Invalid File", track->name);
     } else {
         ShowTrack(*track);

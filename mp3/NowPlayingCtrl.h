@@ -22,6 +22,8 @@ public:
     void Clear();
     void SetListMode(bool on);
     void PlayCurrent();
+    // In the track's place, as the other faults are.
+    void TellNotSaved();
 
     void OnButton(int button);
     void OnRowChosen(int row);

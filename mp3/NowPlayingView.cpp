@@ -95,7 +95,7 @@ void CNowPlayingCtrl::SetListMode(bool on)
 
 void CNowPlayingCtrl::ShowOrder()
 {
-    SetRows(RowsOf(m_core.Order().Ids(), m_core.OrderedList()));
+    SetItems(m_core.Order().Ids(), [&core = m_core](int id) { return CString(core.OrderedList().NameOf(id)); });
     ShowPlace();
     Redraw(false, kList);
 }
@@ -109,16 +109,16 @@ void CNowPlayingCtrl::ShowPlace()
 
 CString CNowPlayingCtrl::LibraryArtist(const TrackRecord& track) const
 {
-    const NameEntry* artist = m_core.Library().ArtistOf(track);
-    return artist ? artist->name : CString();
+    const auto artist = m_core.Library().ArtistOf(track);
+    return artist ? CString(artist->name) : CString();
 }
 
 // What is known of the current track without opening its file.
 void CNowPlayingCtrl::ShowTexts()
 {
-    if (m_core.Library().tracks.empty())
+    if (m_core.Library().tracks.IsEmpty())
         ShowFault(u"No entry available!");
-    else if (const TrackRecord* track = m_core.CurrentTrack())
+    else if (const auto track = m_core.CurrentTrack())
         ShowTexts(track->name, LibraryArtist(*track));
 }
 
@@ -139,12 +139,19 @@ void CNowPlayingCtrl::ShowFault(CStringView fault, CStringView name)
     ShowArt({});
 }
 
+void CNowPlayingCtrl::TellNotSaved()
+{
+    if (IsListShown())
+        SetListMode(false);
+    ShowTexts(u"Settings save Fail!", {});
+}
+
 void CNowPlayingCtrl::ShowTrack(const TrackRecord& track)
 {
     CString artist;
     CBitmap art;
     if (track.type == TrackType::Mp3) {
-        const CTagFile tags(track.path);
+        const CTagFile tags(track.Path());
         artist = m_core.IsFromPlaylist() ? tags.Read().artist : LibraryArtist(track);
         art = LoadArt(tags.Picture());
     }

@@ -44,12 +44,17 @@ void CPlayerCore::Shutdown()
     m_positionThread.Stop();
     m_volumeThread.Stop();
     m_resumeWatch.reset();
-    ReplaceFile(kConfigFile, BytesOf(m_config));
+    SaveSettings();
     m_graph.Release();
     if (!m_bStopped.exchange(true))
         Sleep(100); // the last of the music must be out before the volume goes up
     KORVEL_SetVolume(kFullDeviceVolume);
     ApplyEqualizer(kFlatPreset);
+}
+
+bool CPlayerCore::SaveSettings() const
+{
+    return ReplaceFile(kConfigFile, BytesOf(m_config));
 }
 
 void CPlayerCore::ScanMedia()
@@ -84,10 +89,10 @@ void CPlayerCore::ReorderForShuffle()
         return m_order.SortByTitle(m_library.tracks);
     m_order.RestorePlaylistOrder();
     for (int position = 0; const int id : m_order.Ids())
-        DebugPrint("MP3/ [{}] {}, {}\r\n", position++, id, (*m_playlist)[id].name);
+        DebugPrint("MP3/ [{}] {}, {}\r\n", position++, id, m_playlist->NameOf(id));
 }
 
-const TrackRecord* CPlayerCore::CurrentTrack() const
+std::optional<TrackRecord> CPlayerCore::CurrentTrack() const
 {
     return GetAt(OrderedList(), m_order.CurrentId().value_or(-1));
 }

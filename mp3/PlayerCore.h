@@ -18,6 +18,8 @@ public:
     // The owner gets UM_GRAPH_EVENT, and UM_POSITION every second while a track runs.
     void Start(HWND owner);
     void Shutdown();
+    // MP3.cfg; false when the disk did not take it.
+    bool SaveSettings() const;
 
     // Both leave the play order empty.
     void ScanMedia();
@@ -30,7 +32,7 @@ public:
     CPlayOrder& Order() { return m_order; }
     bool IsFromPlaylist() const { return m_playlist.has_value(); }
     const CTrackList& OrderedList() const { return m_playlist ? *m_playlist : m_library.tracks; }
-    const TrackRecord* CurrentTrack() const;
+    std::optional<TrackRecord> CurrentTrack() const;
 
     // One step on or back in the order; false at its end, unless it repeats.
     bool Step(int direction);

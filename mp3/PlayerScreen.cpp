@@ -60,13 +60,6 @@ BrowserButton CPlayerScreen::SwitchButton(CStringView caption, int focusKey)
             .caption = BrowserCaption{CString(caption), {kLightBlue, kLightBlue, kNavy}, Bold(16), Box(6, 12, 75, 20)}};
 }
 
-void CPlayerScreen::SetRows(std::vector<CBrowserItem> rows)
-{
-    RemoveAllItems();
-    for (CBrowserItem& row : rows)
-        AppendItem(std::move(row));
-}
-
 void CPlayerScreen::DrawKeyed(int image, const CRect& to)
 {
     CClientDC dc(*this);

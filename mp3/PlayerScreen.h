@@ -31,7 +31,6 @@ protected:
     void Exit() const { GetParent()->PostMessage(WM_CLOSE); }
     void SwitchTo(ScreenId screen) const { GetParent()->PostMessage(UM_SHOW_SCREEN, screen); }
 
-    void SetRows(std::vector<CBrowserItem> rows); // without drawing
     void DrawKeyed(int image, const CRect& to);
 
 private:

@@ -75,7 +75,7 @@ CTrackList ParseWplPlaylist(ByteView file, const CString& folder)
         return entries;
     while (!text.empty())
         if (const CString name = FileNameIn(TakeLine(text)); !name.empty())
-            entries.push_back({name, folder + u'\\' + name, TypeOf(name)});
+            entries.Add({.name = name, .folder = folder, .fileName = name, .type = TypeOf(name)});
     return entries;
 }
 

@@ -18,15 +18,15 @@ struct View {
     bool operator==(const View&) const = default;
 };
 
-// Each row's data is the id of what it names.
+// Each row is the id of what it names. The texts stay in the library, or in the playlist's entries, which must
+// outlive the view.
 struct ViewContents {
     CString title;
-    std::vector<CBrowserItem> rows;
+    std::vector<int> rows;
+    CBrowserRowText text;
 };
 
 // The entries are those of the playlist that the view names, if it names one.
 ViewContents BuildView(const View& view, const CLibrary& library, const CTrackList& entries = {});
-
-std::vector<CBrowserItem> RowsOf(const std::vector<int>& ids, const CTrackList& tracks);
 
 }

@@ -55,6 +55,8 @@ CFile::CFile(CStringView path, Mode mode)
     if (const auto place = volumes::Find(path); place && (mode == Mode::Read || place->mount.HasRoom())) {
         m_file = place->OpenFile(OpenFlags(mode));
         m_mount = place->mount;
+        if (mode != Mode::Read)
+            m_folder = place->folder.Duplicate();
     }
 }
 
@@ -71,6 +73,11 @@ std::optional<std::size_t> CFile::ReadAt(std::uint64_t offset, std::span<BYTE> b
 bool CFile::Write(ByteView bytes) const
 {
     return m_mount.HasRoom() && WriteAll(m_file, bytes);
+}
+
+bool CFile::Sync() const
+{
+    return *this && fdatasync(m_file.Get()) == 0 && fsync(m_folder.Get()) == 0;
 }
 
 std::uint64_t CFile::GetLength() const
@@ -149,18 +156,14 @@ bool MoveFile(CStringView source, CStringView target)
     if (!from || !to || from->mount.volume != to->mount.volume ||
         renameat2(from->folder.Get(), from->name.c_str(), to->folder.Get(), to->name.c_str(), RENAME_NOREPLACE) != 0)
         return false;
-    fsync(to->folder.Get());
-    fsync(from->folder.Get());
-    return true;
+    const bool arrived = fsync(to->folder.Get()) == 0;
+    return fsync(from->folder.Get()) == 0 && arrived;
 }
 
 bool DeleteFile(CStringView path)
 {
     const auto place = volumes::Find(path);
-    if (!place || unlinkat(place->folder.Get(), place->name.c_str(), 0) != 0)
-        return false;
-    fsync(place->folder.Get());
-    return true;
+    return place && unlinkat(place->folder.Get(), place->name.c_str(), 0) == 0 && fsync(place->folder.Get()) == 0;
 }
 
 std::optional<DWORD> GetFileAttributes(CStringView path)

@@ -19,6 +19,8 @@ public:
     std::optional<std::size_t> Read(std::span<BYTE> buffer) const;
     std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const;
     bool Write(ByteView bytes) const;
+    // What was written is on the disk, and so is the file's name; false when the disk did not take it.
+    bool Sync() const;
     std::uint64_t GetLength() const;
 
     // For a library that reads the file itself, and closes it.
@@ -26,6 +28,7 @@ public:
 
 private:
     UniqueFd m_file;
+    UniqueFd m_folder; // of a file opened for writing, whose name may be new
     volumes::Mount m_mount;
 };
 

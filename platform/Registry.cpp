@@ -45,6 +45,11 @@ bool CRegKey::SetDWORD(CStringView name, DWORD value) const
     return *this && hostlink::Call(wire::SetValue{m_path, CString(name), REG_DWORD, BytesOf(value)}).value;
 }
 
+bool CRegKey::DeleteValue(CStringView name) const
+{
+    return *this && hostlink::Call(wire::DeleteValue{m_path, CString(name)}).value;
+}
+
 std::vector<CString> CRegKey::EnumKeys() const
 {
     return *this ? hostlink::Call(wire::ListSubkeys{m_path}).texts : std::vector<CString>();
@@ -60,7 +65,7 @@ CRegKey RegCreateKey(HKEY root, CStringView path)
     return {root, path, true};
 }
 
-void RegFlushKey(HKEY)
+bool RegFlushKey(HKEY)
 {
-    hostlink::Call(wire::FlushRegistry{});
+    return hostlink::Call(wire::FlushRegistry{}).value != 0;
 }

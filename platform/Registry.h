@@ -15,6 +15,7 @@ public:
     std::optional<CString> QueryString(CStringView name) const;
     std::optional<Bytes> QueryBinary(CStringView name) const;
     bool SetDWORD(CStringView name, DWORD value) const;
+    bool DeleteValue(CStringView name) const;
 
     // In the order of their creation.
     std::vector<CString> EnumKeys() const;
@@ -32,5 +33,5 @@ private:
 CRegKey RegOpenKey(HKEY root, CStringView path);
 CRegKey RegCreateKey(HKEY root, CStringView path);
 
-// Both roots lie in one file, and are flushed together.
-void RegFlushKey(HKEY root);
+// Both roots lie in one file, and are flushed together. False when the disk did not take it.
+bool RegFlushKey(HKEY root);

@@ -4,6 +4,8 @@
 #include "platform/internal/Link.h"
 #include "protocol/Memory.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::chrono;
@@ -30,6 +32,7 @@ SYSTEMTIME FromEpoch(milliseconds since)
 }
 
 // Read so often, by players above all, that a call each time would cost more than everything else they do.
+// Never less than it returned before, in any thread of the program.
 DWORD GetTickCount()
 {
     static const SharedMemory memory = [] {
@@ -37,17 +40,12 @@ DWORD GetTickCount()
         hostlink::Call(wire::OpenClockPage{}, &page);
         return SharedMemory(page, sizeof(wire::ClockPage), SharedMemory::Access::Read);
     }();
-    const wire::ClockPage& page = *memory.As<wire::ClockPage>();
-    for (;;) {
-        const std::uint32_t sequence = page.sequence;
-        const std::int64_t ticks = page.ticks;
-        const std::int64_t since = page.since;
-        if (sequence % 2 != 0 || page.sequence != sequence)
-            continue;
-        const auto passed =
-            since < 0 ? nanoseconds::zero() : steady_clock::now().time_since_epoch() - nanoseconds(since);
-        return static_cast<DWORD>(floor<milliseconds>(microseconds(ticks) + passed).count());
+    static std::atomic<std::int64_t> latest = 0;
+    const std::int64_t now = floor<milliseconds>(memory.As<wire::ClockPage>()->Read()).count();
+    std::int64_t seen = latest;
+    while (seen < now && !latest.compare_exchange_weak(seen, now)) {
     }
+    return static_cast<DWORD>(std::max(seen, now));
 }
 
 SYSTEMTIME operator+(const SYSTEMTIME& time, milliseconds shift)
@@ -60,9 +58,9 @@ SYSTEMTIME GetLocalTime()
     return FromEpoch(milliseconds(hostlink::Call(wire::GetTime{}).local));
 }
 
-void SetLocalTime(const SYSTEMTIME& time)
+bool SetLocalTime(const SYSTEMTIME& time)
 {
-    hostlink::Call(wire::SetLocalTime{SinceEpoch(time).count()});
+    return hostlink::Call(wire::SetLocalTime{SinceEpoch(time).count()}).value != 0;
 }
 
 TIME_ZONE_INFORMATION GetTimeZoneInformation()
@@ -71,7 +69,7 @@ TIME_ZONE_INFORMATION GetTimeZoneInformation()
     return {zone.bias, zone.standardName, zone.daylight};
 }
 
-void SetTimeZoneInformation(const TIME_ZONE_INFORMATION& zone)
+bool SetTimeZoneInformation(const TIME_ZONE_INFORMATION& zone)
 {
-    hostlink::Call(wire::SetTimeZone{{zone.Bias, zone.StandardName, zone.DaylightSaving}});
+    return hostlink::Call(wire::SetTimeZone{{zone.Bias, zone.StandardName, zone.DaylightSaving}}).value != 0;
 }

@@ -20,7 +20,8 @@ struct SYSTEMTIME {
 SYSTEMTIME operator+(const SYSTEMTIME& time, std::chrono::milliseconds shift);
 
 SYSTEMTIME GetLocalTime();
-void SetLocalTime(const SYSTEMTIME& time);
+// False when the time could not be stored; the clock then keeps its time.
+bool SetLocalTime(const SYSTEMTIME& time);
 
 // A record only: changing it does not move the local time.
 struct TIME_ZONE_INFORMATION {
@@ -30,4 +31,5 @@ struct TIME_ZONE_INFORMATION {
 };
 
 TIME_ZONE_INFORMATION GetTimeZoneInformation();
-void SetTimeZoneInformation(const TIME_ZONE_INFORMATION& zone);
+// False when the record could not be stored; the old one then stays.
+bool SetTimeZoneInformation(const TIME_ZONE_INFORMATION& zone);

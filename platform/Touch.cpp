@@ -30,21 +30,24 @@ std::optional<CPoint> CommonMiss(std::span<const CPoint> misses)
     return agree ? std::optional(mean) : std::nullopt;
 }
 
+enum class Correction { kStored, kTooFar, kNotStored };
+
 // The touches were already corrected by the stored offset, so the miss adds to that.
-bool Correct(CPoint miss)
+Correction Correct(CPoint miss)
 {
     const CRegKey key = RegCreateKey(HKEY_LOCAL_MACHINE, wire::kTouchKey);
     const CPoint offset = wire::TouchOffset(key.QueryDWORD(wire::kTouchOffsetValue)) - miss;
     if (!IsWithin(offset, wire::kLargestTouchOffset))
-        return false;
-    key.SetDWORD(wire::kTouchOffsetValue, wire::TouchOffsetValue(offset));
-    RegFlushKey(HKEY_LOCAL_MACHINE);
-    return true;
+        return Correction::kTooFar;
+    const bool stored = key.SetDWORD(wire::kTouchOffsetValue, wire::TouchOffsetValue(offset));
+    return RegFlushKey(HKEY_LOCAL_MACHINE) && stored ? Correction::kStored : Correction::kNotStored;
 }
 
 class CCalibrationWnd : public CWnd {
 public:
     explicit CCalibrationWnd(CStringView title) : m_strTitle(title) {}
+
+    bool IsStored() const { return m_bStored; }
 
     void Run()
     {
@@ -75,17 +78,24 @@ private:
         Invalidate();
         if (m_misses.size() < kTargetCount)
             return;
-        if (const auto miss = CommonMiss(std::exchange(m_misses, {})); miss && Correct(*miss))
-            DestroyWindow();
+        const auto miss = CommonMiss(std::exchange(m_misses, {}));
+        const Correction correction = miss ? Correct(*miss) : Correction::kTooFar;
+        if (correction == Correction::kTooFar)
+            return;
+        m_bStored = correction == Correction::kStored;
+        DestroyWindow();
     }
 
     CString m_strTitle;
+    bool m_bStored = true; // a calibration that was given up stores nothing, and fails nothing
     std::vector<CPoint> m_misses;
 };
 
 }
 
-void TouchCalibrate(CStringView title)
+bool TouchCalibrate(CStringView title)
 {
-    CCalibrationWnd(title).Run();
+    CCalibrationWnd calibration(title);
+    calibration.Run();
+    return calibration.IsStored();
 }

@@ -6,6 +6,7 @@
 #include "protocol/Hardware.h"
 
 #include <atomic>
+#include <chrono>
 
 // The layouts of the memory that the host shares with the programs.
 namespace wire {
@@ -22,11 +23,14 @@ struct StoragePage {
 
 // The tick count, so that a program can read it without a call: the microseconds since the boot at the
 // steady-clock instant `since` (nanoseconds; -1 while the clock stands, or moves only by steps). The host writes it
-// while `sequence` is odd.
+// while `sequence` is odd, and makes it odd before it takes the time at which the clock stops.
 struct ClockPage {
     std::atomic<std::uint32_t> sequence;
     std::atomic<std::int64_t> ticks;
     std::atomic<std::int64_t> since;
+
+    // The microseconds since the boot, never past the count at which the clock stopped before this returned.
+    std::chrono::microseconds Read() const;
 };
 
 // The register blocks, each at its address less kBusStart. Programs read here and write through the host.

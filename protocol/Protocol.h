@@ -17,7 +17,7 @@ using AnyRequest = std::variant<
     Sleep, StartThread, StopThread, EndThread, Wait, CloseHandle, OpenEvent, SignalEvent, SetEventData,
     StartProcess, ListProcesses, TerminateProcess, GetProcessEnd, OpenPowerQueue, ReadQueue,
     GetTime, OpenClockPage, SetLocalTime, GetTimeZone, SetTimeZone, GetFreeMemory, Reboot, EndStartLock, DebugText,
-    OpenStoragePage, OpenVolume, OpenKey, QueryValue, SetValue, ListSubkeys, FlushRegistry,
+    OpenStoragePage, OpenVolume, OpenKey, QueryValue, SetValue, DeleteValue, ListSubkeys, FlushRegistry,
 
     CreateWindow, DestroyWindow, MoveWindow, StackWindow, ShowWindow, EnableWindow, ShapeWindow,
     SetCaption, GetCaption, FindWindow, SetForeground, GetForeground, SetFocus, SetOwner, Damage, SetPaintDue,

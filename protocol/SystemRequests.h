@@ -111,7 +111,7 @@ struct OpenClockPage { // with its memory
 };
 
 struct SetLocalTime {
-    using Reply = Done;
+    using Reply = Number; // whether it is stored
     std::int64_t local;
     WIRE_FIELDS(local)
 };
@@ -121,7 +121,7 @@ struct GetTimeZone {
 };
 
 struct SetTimeZone {
-    using Reply = Done;
+    using Reply = Number; // whether it is stored
     TimeZone zone;
     WIRE_FIELDS(zone)
 };
@@ -178,6 +178,13 @@ struct SetValue {
     WIRE_FIELDS(key, name, type, bytes)
 };
 
+struct DeleteValue {
+    using Reply = Number; // whether the value is gone from the disk
+    Text key;
+    Text name;
+    WIRE_FIELDS(key, name)
+};
+
 struct ListSubkeys {
     using Reply = Texts;
     Text key;
@@ -185,7 +192,7 @@ struct ListSubkeys {
 };
 
 struct FlushRegistry {
-    using Reply = Done;
+    using Reply = Number; // whether it is stored
 };
 
 }

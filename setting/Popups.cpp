@@ -58,7 +58,8 @@ void ConfirmPage::OnYes()
         message.Tell(MessageFor(result, kMultimediaResetMessage));
     } else {
         OnBack();
-        TouchCalibrate(Text(kCalibrationText));
+        if (!TouchCalibrate(Text(kCalibrationText)))
+            message.Tell(kStoreFailedMessage, m_controller.pages.menu);
     }
 }
 
@@ -83,10 +84,16 @@ void MessagePage::Build(CWnd& frame)
                 .actOnRelease = true});
 }
 
-void MessagePage::Tell(Slot message)
+void MessagePage::Tell(Slot message, CPage& back)
 {
+    m_pBack = &back;
     SetText(kTextLabel, Text(message));
     m_controller.ShowScreen(*this);
+}
+
+void MessagePage::Tell(Slot message)
+{
+    Tell(message, m_controller.pages.group);
 }
 
 void MessagePage::OnButton(int button)
@@ -97,7 +104,7 @@ void MessagePage::OnButton(int button)
 
 void MessagePage::OnBack()
 {
-    m_controller.ShowScreen(m_controller.pages.group);
+    m_controller.ShowScreen(*m_pBack);
 }
 
 }

@@ -29,11 +29,15 @@ public:
     using CPage::CPage;
 
     void Build(CWnd& frame) override;
+    // Over the group's page, or over the page that it goes back to.
     void Tell(Slot message);
+    void Tell(Slot message, CPage& back);
 
 private:
     void OnBack() override;
     void OnButton(int button) override;
+
+    CPage* m_pBack = nullptr;
 };
 
 }

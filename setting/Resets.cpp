@@ -28,7 +28,7 @@ bool CloseMusicPlayer()
 bool Remove(CStringView name)
 {
     const CString path = Format("{}\\{}", kSystemFolder, name);
-    return DeleteFile(path) || (GetFileAttributes(kSystemFolder) && !GetFileAttributes(path));
+    return GetFileAttributes(path) ? DeleteFile(path) : GetFileAttributes(kSystemFolder).has_value();
 }
 
 }

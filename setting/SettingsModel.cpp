@@ -23,15 +23,25 @@ struct Value {
     int value;
 };
 
-void Store(std::initializer_list<Value> values)
+// All of the values or none: when one cannot be written, those written before it get their old values back.
+bool Store(std::initializer_list<Value> values)
 {
-    for (const auto& [name, debugName, value] : values)
-        if (!WriteSharedSetting(name, value))
+    std::vector<std::pair<SharedSettingName, int>> written;
+    for (const auto& [name, debugName, value] : values) {
+        const int old = ReadSharedSetting(name);
+        if (!WriteSharedSetting(name, value)) {
             Trace("{} write failed!", debugName);
-    FlushSharedSettings();
+            for (const auto& [writtenName, oldValue] : written)
+                WriteSharedSetting(writtenName, oldValue);
+            FlushSharedSettings();
+            return false;
+        }
+        written.emplace_back(name, old);
+    }
+    return FlushSharedSettings();
 }
 
-void MoveClock(const TIME_ZONE_INFORMATION& from, const TIME_ZONE_INFORMATION& to)
+bool MoveClock(const TIME_ZONE_INFORMATION& from, const TIME_ZONE_INFORMATION& to)
 {
     const SYSTEMTIME before = GetLocalTime();
     const SYSTEMTIME after = before + ClockShift(from, to);
@@ -40,8 +50,7 @@ void MoveClock(const TIME_ZONE_INFORMATION& from, const TIME_ZONE_INFORMATION& t
         Trace("h={}, m={} (before)", before.wHour, before.wMinute);
         Trace("h={}, m={} (after)", after.wHour, after.wMinute);
     }
-    if (ClockShift(from, to).count() != 0)
-        SetLocalTime(after);
+    return ClockShift(from, to).count() == 0 || SetLocalTime(after);
 }
 
 }
@@ -57,7 +66,8 @@ void CSettingsModel::ReadTimeZone()
     Trace("(B {}, STN {})", record.Bias, record.StandardName);
 }
 
-void CSettingsModel::WriteTimeZone() const
+// The record first, because it alone decides how the clock moves: a clock that cannot follow it gets it back.
+bool CSettingsModel::WriteTimeZone() const
 {
     const TIME_ZONE_INFORMATION applied = GetTimeZoneInformation();
     TIME_ZONE_INFORMATION record = applied;
@@ -66,10 +76,18 @@ void CSettingsModel::WriteTimeZone() const
         record.Bias = zone->bias;
         record.StandardName = Format("{}", zoneIndex);
     }
-    MoveClock(applied, record);
-    SetTimeZoneInformation(record);
+    if (!SetTimeZoneInformation(record))
+        return false;
+    if (!MoveClock(applied, record)) {
+        SetTimeZoneInformation(applied);
+        return false;
+    }
     Trace("bias = {}", record.Bias);
-    Store({{REG_TIME_FORMAT, "REG_TIME_FORMAT", twentyFourHours}});
+    if (Store({{REG_TIME_FORMAT, "REG_TIME_FORMAT", twentyFourHours}}))
+        return true;
+    MoveClock(record, applied);
+    SetTimeZoneInformation(applied);
+    return false;
 }
 
 const TimeZoneRow* CSettingsModel::Zone() const
@@ -82,15 +100,16 @@ void CSettingsModel::ReadBacklight()
     backlight = BacklightSettings::Read(kDefaultNightLevel);
 }
 
-void CSettingsModel::WriteBrightness() const
+bool CSettingsModel::WriteBrightness() const
 {
-    Store({{REG_DAY_BR, "REG_DAY_BR", backlight.dayLevel}, {REG_NIGHT_BR, "REG_NIGHT_BR", backlight.nightLevel}});
+    return Store(
+        {{REG_DAY_BR, "REG_DAY_BR", backlight.dayLevel}, {REG_NIGHT_BR, "REG_NIGHT_BR", backlight.nightLevel}});
 }
 
-void CSettingsModel::WriteNightFlags() const
+bool CSettingsModel::WriteNightFlags() const
 {
-    Store({{REG_NIGHT_MODE, "REG_NIGHT_MODE", backlight.nightMode},
-           {REG_AUTO_NIGHT, "REG_AUTO_NIGHT", backlight.autoNight}});
+    return Store({{REG_NIGHT_MODE, "REG_NIGHT_MODE", backlight.nightMode},
+                  {REG_AUTO_NIGHT, "REG_AUTO_NIGHT", backlight.autoNight}});
 }
 
 void CSettingsModel::ReadClickSound()
@@ -99,19 +118,28 @@ void CSettingsModel::ReadClickSound()
         clickSound = value == kTapsClick;
 }
 
-void CSettingsModel::WriteClickSound() const
+bool CSettingsModel::WriteClickSound() const
 {
-    RegOpenKey(HKEY_CURRENT_USER, kVolumeKey).SetDWORD(kClickValue, clickSound ? kTapsClick : kTapsAreSilent);
-    RegFlushKey(HKEY_CURRENT_USER);
+    const CRegKey key = RegOpenKey(HKEY_CURRENT_USER, kVolumeKey);
+    // A key that is not there takes nothing, and there is nothing to be lost.
+    const bool stored = !key || key.SetDWORD(kClickValue, clickSound ? kTapsClick : kTapsAreSilent);
+    const bool flushed = RegFlushKey(HKEY_CURRENT_USER);
     AudioUpdateFromRegistry();
+    return stored && flushed;
 }
 
-void CSettingsModel::WriteVideoFormat() const
+bool CSettingsModel::WriteVideoFormat() const
 {
-    unsigned long code = VipFormatCode(videoStandard);
-    VIP_Format(1, &code);
+    const auto apply = [](VideoStandard standard) {
+        unsigned long code = VipFormatCode(standard);
+        VIP_Format(1, &code);
+    };
+    apply(videoStandard);
     Trace("vip format write = {}", VipFormatCode(videoStandard));
-    Store({{REG_VIDEO_FORMAT, "REG_VIDEO_FORMAT", static_cast<int>(videoStandard)}});
+    if (Store({{REG_VIDEO_FORMAT, "REG_VIDEO_FORMAT", static_cast<int>(videoStandard)}}))
+        return true;
+    apply(ReadVideoStandard()); // the input keeps the standard that the next start applies
+    return false;
 }
 
 void CSettingsModel::ReadUsbFunction()
@@ -121,10 +149,9 @@ void CSettingsModel::ReadUsbFunction()
     Trace("read mtp setting = {}", static_cast<int>(usbFunction));
 }
 
-void CSettingsModel::WriteUsbFunction() const
+bool CSettingsModel::WriteUsbFunction() const
 {
-    if (SetUsbFunction(usbFunction, kTraceTag))
-        Store({{REG_MTP, "REG_MTP", static_cast<int>(usbFunction)}});
+    return SetUsbFunction(usbFunction, kTraceTag) && Store({{REG_MTP, "REG_MTP", static_cast<int>(usbFunction)}});
 }
 
 }

@@ -5,28 +5,29 @@
 
 namespace setting {
 
-// The values that the pages edit. Each group is read when its page opens, and written when that is applied.
+// The values that the pages edit. Each group is read when its page opens, and written when that is applied. A write
+// that fails leaves the group's stored values as they were and returns false.
 class CSettingsModel {
 public:
     void ReadTimeZone();
-    void WriteTimeZone() const;
+    bool WriteTimeZone() const;
 
     // Null while the index lies outside the table.
     const TimeZoneRow* Zone() const;
 
     // The two levels and the two night flags.
     void ReadBacklight();
-    void WriteBrightness() const;
-    void WriteNightFlags() const;
+    bool WriteBrightness() const;
+    bool WriteNightFlags() const;
 
     void ReadClickSound();
-    void WriteClickSound() const;
+    bool WriteClickSound() const;
 
     void ReadVideoFormat() { videoStandard = ReadVideoStandard(); }
-    void WriteVideoFormat() const;
+    bool WriteVideoFormat() const;
 
     void ReadUsbFunction();
-    void WriteUsbFunction() const;
+    bool WriteUsbFunction() const;
 
     const std::vector<TimeZoneRow> zones = LoadTimeZones();
     int zoneIndex = 0;

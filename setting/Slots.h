@@ -42,6 +42,7 @@ enum Slot {
     kOnText = 82,
     kOffText = 83,
     kSystemText = 87,
+    kStoreFailedMessage = 90,
 };
 
 }

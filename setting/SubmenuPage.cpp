@@ -76,28 +76,42 @@ void SubmenuPage::OnBack()
 
 void SubmenuPage::OnOk()
 {
-    switch (m_group) {
-    case Group::Time:
-        Model().WriteTimeZone();
-        m_controller.UpdateClock();
-        break;
-    case Group::Display:
-        Model().WriteBrightness();
-        m_controller.ApplyDayNightBrightness(false);
-        break;
-    case Group::AutoNight:
-        Model().WriteNightFlags();
-        m_controller.ApplyDayNightBrightness(false);
-        break;
-    case Group::Factory:
-        if (Model().usbFunction == UsbFunction::Mtp && !GetFileAttributes(kCardRoot))
-            return RefuseMtp();
-        Model().WriteUsbFunction();
-        break;
-    case Group::ClickSound: Model().WriteClickSound(); break;
-    case Group::Video: Model().WriteVideoFormat(); break;
-    }
+    if (m_group == Group::Factory && Model().usbFunction == UsbFunction::Mtp && !GetFileAttributes(kCardRoot))
+        return RefuseMtp();
+    if (!Apply())
+        return m_controller.pages.message.Tell(kStoreFailedMessage); // the page stays, with what was not stored
     m_controller.ShowScreen(m_controller.pages.menu);
+}
+
+bool SubmenuPage::Apply()
+{
+    switch (m_group) {
+    case Group::Time: {
+        const bool stored = Model().WriteTimeZone();
+        m_controller.UpdateClock();
+        return stored;
+    }
+    case Group::Display:
+    case Group::AutoNight: {
+        const bool stored = m_group == Group::Display ? Model().WriteBrightness() : Model().WriteNightFlags();
+        m_controller.ApplyDayNightBrightness(false);
+        return stored;
+    }
+    case Group::Factory: return Model().WriteUsbFunction();
+    case Group::ClickSound: return Model().WriteClickSound();
+    case Group::Video: return Model().WriteVideoFormat();
+    }
+    return true;
+}
+
+// The click sound is stored as it is switched; one that cannot be stored switches back.
+void SubmenuPage::StoreClickSound()
+{
+    if (Model().WriteClickSound())
+        return;
+    Model().clickSound = !Model().clickSound;
+    Model().WriteClickSound();
+    m_controller.pages.message.Tell(kStoreFailedMessage);
 }
 
 void SubmenuPage::RefuseMtp()
@@ -124,7 +138,7 @@ std::vector<SubmenuPage::Row> SubmenuPage::Rows()
     case Group::AutoNight: return AutoNightRows();
     case Group::ClickSound:
         return {ToggleRow(kClickSoundText, Model().clickSound, Text(kOnText), Text(kOffText),
-                          [this] { Model().WriteClickSound(); })};
+                          [this] { StoreClickSound(); })};
     case Group::Video:
         return {ChoiceRow(Format("{}: {}", Text(kVideoStandardText), NameOf(Model().videoStandard)), Choice::Video)};
     }

@@ -44,6 +44,8 @@ private:
     Row ToggleRow(Slot label, bool& flag, CStringView on, CStringView off, std::function<void()> then = {});
 
     void RefuseMtp();
+    bool Apply();
+    void StoreClickSound();
 
     Group m_group = Group::Time;
     bool m_bClickSoundBefore = false;

@@ -85,6 +85,7 @@ void CMainFrame::ShowSettings()
         return;
     StopSlideShow();
     m_settingsToRestore = m_config.settings;
+    m_settingsList.ShowNotSaved(false);
     HighlightSetting(kBrowserRow);
     m_settingsList.UpdateWindow();
     ShowPage(Page::Settings);
@@ -137,9 +138,11 @@ void CMainFrame::ApplySetting(WPARAM row)
     }
 }
 
+// Settings that cannot be saved keep the page open, so that they do not look saved.
 void CMainFrame::SaveSettings()
 {
-    SaveViewerConfig(m_config);
+    if (!SaveViewerConfig(m_config))
+        return m_settingsList.ShowNotSaved(true);
     ShowMain();
 }
 

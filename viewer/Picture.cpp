@@ -7,6 +7,8 @@
 #include "platform/Process.h"
 #include "viewer/Exif.h"
 
+#include <thread>
+
 namespace viewer {
 namespace {
 
@@ -78,17 +80,71 @@ CRect Tile(CSize whole, CSize tiles, CPoint tile)
             edge(whole.cy, tile.y + 1, tiles.cy)};
 }
 
-// In one piece, unless it is a panorama longer than a single stretch can take.
-CBitmap Reduced(const CBitmap& picture, CSize size)
-{
-    constexpr int kLongestPiece = 16384;
-    const CSize tiles{picture.Width() / kLongestPiece + 1, picture.Height() / kLongestPiece + 1};
-    CMemoryCanvas canvas(size);
-    for (int y = 0; y < tiles.cy; ++y)
-        for (int x = 0; x < tiles.cx; ++x)
-            canvas.StretchBlt(Tile(size, tiles, {x, y}), picture, Tile(picture.Size(), tiles, {x, y}));
-    return canvas.Bitmap();
-}
+// In one piece, unless it is a panorama longer than a single stretch can take. Each row is drawn from the whole
+// picture as if it were drawn alone, so the rows that lie wholly on one band of the decoded picture are drawn as
+// soon as that band is decoded, on its job, and the rest once all bands are.
+class CReduction {
+public:
+    CReduction(CSize size) : m_reduced(size), m_drawn(static_cast<std::size_t>(size.cy), 0) {}
+
+    // The rows of each band write only their own flags.
+    void OnBand(const CBitmap& picture, int top, int bottom)
+    {
+        if (Tiles(picture) != CSize{1, 1})
+            return;
+        const double scale = static_cast<double>(picture.Height()) / m_reduced.Height();
+        const double reach = (scale + 1) / 2 + 2; // the filter's, and a margin for its rounding
+        int first = m_reduced.Height();
+        int end = 0;
+        for (int y = 0; y < m_reduced.Height(); ++y) {
+            const double middle = (y + 0.5) * scale;
+            if ((top == 0 || middle - reach >= top) && (bottom == picture.Height() || middle + reach < bottom)) {
+                first = std::min(first, y);
+                end = y + 1;
+            }
+        }
+        Draw(picture, first, end);
+    }
+
+    CBitmap Finish(const CBitmap& picture)
+    {
+        for (int y = 0; y < m_reduced.Height();) {
+            int end = y;
+            while (end < m_reduced.Height() && !m_drawn[end])
+                ++end;
+            Draw(picture, y, end);
+            while (end < m_reduced.Height() && m_drawn[end])
+                ++end;
+            y = std::max(end, y + 1);
+        }
+        return m_reduced;
+    }
+
+private:
+    static constexpr int kLongestPiece = 16384;
+
+    static CSize Tiles(const CBitmap& picture)
+    {
+        return {picture.Width() / kLongestPiece + 1, picture.Height() / kLongestPiece + 1};
+    }
+
+    void Draw(const CBitmap& picture, int first, int end)
+    {
+        if (first >= end)
+            return;
+        const CSize size = m_reduced.Size();
+        const CSize tiles = Tiles(picture);
+        CDC dc(m_reduced);
+        dc.IntersectClipRect({0, first, size.cx, end});
+        for (int y = 0; y < tiles.cy; ++y)
+            for (int x = 0; x < tiles.cx; ++x)
+                dc.StretchBlt(Tile(size, tiles, {x, y}), picture, Tile(picture.Size(), tiles, {x, y}));
+        std::fill(m_drawn.begin() + first, m_drawn.begin() + end, 1);
+    }
+
+    CBitmap m_reduced;
+    std::vector<char> m_drawn;
+};
 
 // The two reserved words of a BMP's file header are 0; where they are not, its dimensions are damage too.
 bool HasDamagedBmpHeader(ByteView head, PictureType type)
@@ -110,7 +166,8 @@ CSize FitSize(CSize picture, CSize room)
     return {std::max(static_cast<int>(width * room.cy / height), 1), room.cy};
 }
 
-Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory)
+Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory,
+                      const SideBySide* run)
 {
     constexpr std::size_t kBmpHeaders = 64;
     const bool jpeg = request.type == PictureType::Jpeg;
@@ -126,16 +183,20 @@ Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std
     // leaves two pixels for each one that is drawn, to be averaged.
     const Turn turn = TurnFor(file, request);
     const CSize size = FitSize(*stored, Turned(request.room, turn));
-    const CBitmap decoded = jpeg ? DecodeJpeg(file, CSize{2 * size.cx, 2 * size.cy}) : DecodeBitmap(file);
+    CReduction reduction(size);
+    const auto onBand = [&](const CBitmap& picture, int top, int bottom) { reduction.OnBand(picture, top, bottom); };
+    const CBitmap decoded = jpeg ? DecodeJpeg(file, CSize{2 * size.cx, 2 * size.cy}, run, onBand) : DecodeBitmap(file);
     if (!decoded)
         return {.notice = Notice::InvalidFile};
-    return {Turned(Reduced(decoded, size), turn)};
+    return {Turned(reduction.Finish(decoded), turn)};
 }
 
 Picture LoadPicture(CStringView path, const PictureRequest& request)
 try {
     const CFileSource file(path);
-    return DecodePicture(file, request, GetAvailableMemory());
+    static const SideBySide kOnThreads = OnThreads;
+    return DecodePicture(file, request, GetAvailableMemory(),
+                         std::thread::hardware_concurrency() > 1 ? &kOnThreads : nullptr);
 } catch (const std::bad_alloc&) {
     return {.notice = Notice::TooLarge};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appkit/SideBySide.h"
 #include "platform/Bitmap.h"
 #include "viewer/Catalogue.h"
 #include "viewer/Config.h"
@@ -24,12 +25,15 @@ struct PictureRequest {
 CSize FitSize(CSize picture, CSize room);
 
 // Decodes, reduces and turns. What is too large for the free memory is refused by its header. The file is read a
-// piece at a time, so what it holds beyond its picture costs no memory.
-Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory);
+// piece at a time, so what it holds beyond its picture costs no memory. Given a way to run jobs side by side, the
+// decoding and the reduction are each cut into jobs; the picture is the same to the bit.
+Picture DecodePicture(const ByteSource& file, const PictureRequest& request, std::size_t freeMemory,
+                      const SideBySide* run = nullptr);
 
-inline Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory)
+inline Picture DecodePicture(ByteView file, const PictureRequest& request, std::size_t freeMemory,
+                             const SideBySide* run = nullptr)
 {
-    return DecodePicture(MemorySource(file), request, freeMemory);
+    return DecodePicture(MemorySource(file), request, freeMemory, run);
 }
 Picture LoadPicture(CStringView path, const PictureRequest& request);
 

@@ -4,6 +4,8 @@
 #include "platform/Format.h"
 #include "viewer/Messages.h"
 
+#include <utility>
+
 namespace viewer {
 
 CSettingsList::CSettingsList(const CImageStore& skin, const Settings& settings)
@@ -17,6 +19,12 @@ bool CSettingsList::OnCreate()
     return true;
 }
 
+void CSettingsList::ShowNotSaved(bool shown)
+{
+    if (std::exchange(m_bNotSaved, shown) != shown)
+        Invalidate();
+}
+
 void CSettingsList::Draw(CDC& dc) const
 {
     constexpr CStringView kRotations[] = {u"no", u"left", u"right"};
@@ -27,6 +35,8 @@ void CSettingsList::Draw(CDC& dc) const
     drawValue(kSlideShowRow, 153, 253, DT_CENTER, Format("{} seconds", m_settings.slideShowSeconds));
     drawValue(kNamesRow, 210, 308, DT_CENTER, m_settings.showNames ? u"yes" : u"no");
     drawValue(kRotationRow, 72, 187, DT_LEFT, kRotations[static_cast<int>(m_settings.rotation)]);
+    if (m_bNotSaved)
+        dc.DrawText(u"Settings save Fail!", RowBox(kSettingsRows), DT_CENTER | DT_VCENTER, kFont, kWhite);
 }
 
 }

@@ -12,11 +12,15 @@ class CSettingsList : public CBrowseWnd {
 public:
     CSettingsList(const CImageStore& skin, const Settings& settings);
 
+    // Under the rows, until the page opens again: the settings on the page could not be saved.
+    void ShowNotSaved(bool shown);
+
 private:
     bool OnCreate() override;
     void Draw(CDC& dc) const override;
 
     const Settings& m_settings;
+    bool m_bNotSaved = false;
 };
 
 }

@@ -59,8 +59,9 @@ void StartFactory()
     for (int attempt = 0; attempt < 3 && !CopyKorvelApi(); ++attempt)
         Sleep(1000);
     Sleep(1000);
-    CopyFile(u"\\ResidentFlash\\system\\factory.exe", kFactory);
-    Start("MainProgram", kFactory);
+    // With no room in \Windows the menu runs from the flash, and tells that \Windows is full.
+    constexpr CStringView kFlashFactory = u"\\ResidentFlash\\system\\factory.exe";
+    Start("MainProgram", CopyFile(kFlashFactory, kFactory) ? kFactory : kFlashFactory);
 }
 
 bool WriteLanguageRegistry(DWORD lcid)
@@ -75,8 +76,12 @@ std::optional<DWORD> ReadLanguageRegistry()
 
 void SetupLanguage()
 {
-    if (const auto lcid = ReadLanguageIni(); lcid && (ReadLanguageRegistry() == lcid || WriteLanguageRegistry(*lcid)))
+    // The file alone tells that a language was chosen; a copy that the disk does not take is made at a later start.
+    if (const auto lcid = ReadLanguageIni()) {
+        if (ReadLanguageRegistry() != lcid && !WriteLanguageRegistry(*lcid))
+            DebugPrint("language copy not stored\r\n");
         return;
+    }
     if (!RunToItsEnd(u"\\ResidentFlash\\System\\Localepick.exe"))
         return;
     if (const auto lcid = ReadLanguageRegistry())
@@ -107,33 +112,33 @@ void CStartUp::SysstartMain()
         Upgrade();
 }
 
-// While the PIN record says that the lock is on, the device goes on only after the lock program has let the
-// owner in. One that crashed or was killed is started again; one that is missing, cannot start, or keeps
-// ending gets the upgrade notice and the installer, and then the start-up stops for repair. With the lock off,
-// or a microcontroller that does not answer, the lock program's end is enough, and one that cannot start is
-// deleted.
+// While the PIN record says that the lock holds the device (its flag on, or every try used up on a set code),
+// the device goes on only after the lock program has let the owner in. One that crashed or was killed is started again;
+// one that is missing, cannot start, or keeps ending gets the upgrade notice and the installer, and then the
+// start-up stops for repair. A device that the lock does not hold, or whose microcontroller does not answer,
+// needs only the lock program's end, and one that cannot start is deleted.
 bool CStartUp::RunPinPuk()
 {
     for (int ends = 0; ends < kMostLockEnds; ++ends) {
         const CProcess lock = FileExists(kStartguard) ? Start("PinPuk", kStartguard, u"PINPUK") : CProcess();
         if (!lock)
             break;
-        if ((WaitForSingleObject(lock) && lock.GetExitCode() == 0) || !IsLockOn())
+        if ((WaitForSingleObject(lock) && lock.GetExitCode() == 0) || !IsHeld())
             return true;
         Sleep(kLockRestartPause);
     }
-    const bool lockOn = IsLockOn();
-    if (!lockOn)
+    const bool held = IsHeld();
+    if (!held)
         DeleteFile(kStartguard);
     m_bSystemIncomplete = true;
     Upgrade();
-    return !lockOn;
+    return !held;
 }
 
-bool CStartUp::IsLockOn() const
+bool CStartUp::IsHeld() const
 {
     const auto record = ReadPinRecord();
-    return record && record->lockOn;
+    return record && record->HoldsDevice();
 }
 
 bool CStartUp::IsNaviInstalledInInternalFlash()

@@ -11,7 +11,7 @@ public:
 
 private:
     bool RunPinPuk();
-    bool IsLockOn() const;
+    bool IsHeld() const;
     bool IsNaviInstalledInInternalFlash();
     void CheckInternalFlash();
     void Upgrade() const;

@@ -122,10 +122,13 @@ void CDmbControl::ChangeVolume(int by)
     if (m_bVoiceGuidance)
         return;
     m_config.Load();
+    // A step that the disk does not take is not made, so the module's volume shows the level that stays.
     if (const int step = m_config.volumeStep + by; step >= 0 && step <= DmbConfig::kLoudest) {
         m_config.volumeStep = step;
-        m_config.Save();
-        KORVEL_SetVolume(m_config.volumeValue);
+        if (m_config.Save())
+            KORVEL_SetVolume(m_config.volumeValue);
+        else
+            m_config.Load();
     }
     m_link.SendVolume(static_cast<BYTE>(m_config.volumeValue));
 }

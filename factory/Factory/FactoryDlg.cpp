@@ -38,6 +38,7 @@ enum Id : UINT {
     kMicom = 1017,
     kDmb = 1018,
     kDmbUpdate = 1019,
+    kNoRoomNotice = 1099, // posted to itself, so that the notice comes over the shown menu
 };
 
 constexpr ControlTemplate kControls[] = {
@@ -137,6 +138,7 @@ void CFactoryDlg::MapButtons()
     OnCommand(kSdUpgrade, [this] { OnSdUpgrade(); });
     OnCommand(kMicom, [this] { OnMicomTest(); });
     OnCommand(kExit, [] { CNextStartDlg().DoModal(); });
+    OnCommand(kNoRoomNotice, [this] { MessageBox(this, u"No room in \\Windows!"); });
 }
 
 void CFactoryDlg::OnInitDialog()
@@ -146,6 +148,8 @@ void CFactoryDlg::OnInitDialog()
     ApplyVideoStandard();
     SetUSBMode();
     CreateHomedeckMarker();
+    if (!IsHomedeckMarkerPresent())
+        PostMessage(WM_COMMAND, kNoRoomNotice);
     Chime(0x6666);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/Thread.h"
+#include "platform/controls/MessageBox.h"
 
 namespace factory {
 namespace {
@@ -20,12 +21,16 @@ constexpr CStringView kMarker = u"\\ResidentFlash\\System\\factory.txt";
 
 CNextStartDlg::CNextStartDlg() : CDialog({u"Dialog", {119, 64}, kControls, WS_CAPTION}) {}
 
+// The question stays while the marker is still in place, so that nothing looks stored that is not.
 void CNextStartDlg::OnCancel()
 {
-    MoveFile(kMarker, u"\\ResidentFlash\\System\\factory2.txt");
+    const bool moved = MoveFile(kMarker, u"\\ResidentFlash\\System\\factory2.txt");
     Sleep(200);
-    DeleteFile(kMarker); // the move fails when a marker was parked before
-    CDialog::OnCancel();
+    const bool deleted = DeleteFile(kMarker); // the move fails when a marker was parked before
+    if (!moved && !deleted)
+        MessageBox(this, u"Marker remove Fail!", u"Exit");
+    else
+        CDialog::OnCancel();
 }
 
 }

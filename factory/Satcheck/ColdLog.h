@@ -8,12 +8,15 @@ namespace satcheck {
 class CColdLog {
 public:
     bool IsRunning() const { return m_file.has_value(); }
+    // Since the series began: a card is in, but did not take all of its lines.
+    bool HasFailed() const { return m_bFailed; }
     void ToggleAutoColdLog();
 
 private:
-    void Write(const std::string& line) const;
+    void Write(const std::string& line);
 
     std::optional<CFile> m_file; // without a card, the series runs with a file that is not open
+    bool m_bFailed = false;
 };
 
 }

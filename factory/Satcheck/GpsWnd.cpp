@@ -223,7 +223,10 @@ CStringView CGpsWnd::CaptionOf(int type) const
     case kWarm: return u"WARM";
     case kHot: return u"HOT";
     case kMc: return m_starter.IsMcMode() ? u"MC ON" : u"MC OFF";
-    case kAutoCold: return m_coldLog.IsRunning() ? u"Auto Cold Stop" : u"Auto Cold Start";
+    case kAutoCold:
+        if (m_coldLog.HasFailed())
+            return u"Log write Fail!";
+        return m_coldLog.IsRunning() ? u"Auto Cold Stop" : u"Auto Cold Start";
     case kSetting: return u"Setting";
     case kOff: return u"Off";
     default: return u"EXIT";

@@ -64,19 +64,29 @@ void Mixer::PlanWake()
     m_wake.After(std::max(at - m_clock.Now(), Duration::zero()), [this] { Change([] {}); });
 }
 
-// What is heard goes out a second at most at a time; what is not heard is only counted.
+// A recording hears every frame, silence included. A speaker alone gets a second at most: more would only be
+// delay. What is not heard is only counted.
 void Mixer::CatchUp()
 {
     const std::int64_t due = m_clock.Now().count() * kSampleRate / 1'000'000;
-    if (m_sounding && due > m_mixedFrames)
-        Mix(IsHeard() ? std::min<std::int64_t>(due - m_mixedFrames, kSampleRate) : due - m_mixedFrames);
+    std::int64_t frames = due - m_mixedFrames;
     m_mixedFrames = due;
+    if (frames <= 0 || (m_sounding.empty() && !m_continuous))
+        return;
+    if (!IsHeard())
+        return Mix(static_cast<std::size_t>(frames));
+    if (!m_continuous)
+        frames = std::min<std::int64_t>(frames, kSampleRate);
+    for (; frames > 0; frames -= kSampleRate)
+        Mix(static_cast<std::size_t>(std::min<std::int64_t>(frames, kSampleRate)));
 }
 
+// Only what sounded since the last change: a ring that had run dry and has been filled since sounds from the
+// moment the mixer hears of it, not before.
 void Mixer::Mix(std::size_t frames)
 {
     const auto sounding = [this](auto each) {
-        for (const auto& weak : m_sources)
+        for (const auto& weak : m_sounding)
             if (const auto source = weak.lock(); source && source->IsSounding())
                 each(*source);
     };
@@ -124,8 +134,10 @@ float Mixer::Shaped(float sample, std::size_t channel)
 void Mixer::PlanTicks()
 {
     std::erase_if(m_sources, [](const auto& source) { return source.expired(); });
-    m_sounding = std::ranges::any_of(m_sources, [](const auto& source) { return source.lock()->IsSounding(); });
-    if (!(m_sounding && IsHeard()) && !m_continuous)
+    m_sounding.clear();
+    std::ranges::copy_if(m_sources, std::back_inserter(m_sounding),
+                         [](const auto& source) { return source.lock()->IsSounding(); });
+    if ((m_sounding.empty() || !IsHeard()) && !m_continuous)
         m_tick.Cancel();
     else if (!m_tick.IsSet())
         m_tick.Every(kTick, [this] { Change([] {}); });

@@ -39,7 +39,8 @@ public:
     void Change(const Action& change);
     void Shape(const Shaping& shaping);
 
-    // Nothing comes out while nothing sounds, unless it has to be continuous, as a recording is.
+    // Nothing comes out while nothing sounds, unless it has to be continuous, as a recording is: then one frame
+    // comes out for each sample period of the device's time, silence included.
     void SetContinuous(bool continuous);
 
     // A speaker hears the output. While neither it nor a recording does, the sources are only played through,
@@ -70,7 +71,7 @@ private:
     std::vector<float> m_mix;
     Sound m_sound;
     std::int64_t m_mixedFrames = 0;
-    bool m_sounding = false; // since then
+    std::vector<std::weak_ptr<Source>> m_sounding; // since then
     std::array<float, 2> m_belowBass{};
     std::array<float, 2> m_belowTreble{};
 };

@@ -16,6 +16,7 @@ Duration Clock::Now() const
 
 void Clock::SetRunning(bool running)
 {
+    moving();
     m_counted = Now();
     m_runningSince.reset();
     if (running && !IsManual())
@@ -28,6 +29,7 @@ void Clock::SetRunning(bool running)
 
 bool Clock::StepTowards(Duration limit)
 {
+    moving();
     if (m_agenda.empty() || m_agenda.begin()->first > limit) {
         m_counted = limit;
         moved();

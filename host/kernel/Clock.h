@@ -29,7 +29,10 @@ public:
     // Now() is the time counted until then, and from then on the machine's time as it passes, while it runs.
     Duration Counted() const { return m_counted; }
     std::optional<std::chrono::steady_clock::time_point> RunningSince() const { return m_runningSince; }
-    Signal<> moved; // other than by passing
+    // Other than by passing. `moving` comes first, before it takes the time at which it stops or steps, so that a
+    // copy of it can be marked as changing for as long as it does.
+    Signal<> moving;
+    Signal<> moved;
 
     // Moves a manual clock to its next alarm and rings it. False, and at the limit, when none lies before that.
     bool StepTowards(Duration limit);

@@ -58,8 +58,11 @@ void Kernel::ServeRegistry()
     scheduler.Serve<wire::SetValue>([this](Thread&, const auto& request) {
         return !storage.IsFlashFull() && registry.Set(request.key, request.name, {request.type, request.bytes});
     });
+    scheduler.Serve<wire::DeleteValue>([this](Thread&, const auto& request) {
+        return !storage.IsFlashFull() && registry.DeleteValue(request.key, request.name);
+    });
     scheduler.Serve<wire::ListSubkeys>([this](Thread&, const auto& request) { return registry.Subkeys(request.key); });
-    scheduler.Serve<wire::FlushRegistry>([this](Thread&, const auto&) { registry.Flush(); });
+    scheduler.Serve<wire::FlushRegistry>([this](Thread&, const auto&) { return registry.Flush(); });
 }
 
 void Kernel::Boot()

@@ -189,15 +189,30 @@ bool Registry::Set(Name key, Name name, const Value& value)
                                               std::string(AsText(value.bytes))});
 }
 
+bool Registry::DeleteValue(Name key, Name name)
+{
+    return m_database->Run("DELETE FROM data WHERE key = ? AND name = ?", {PathOf(key), Folded(name)}).has_value();
+}
+
 std::optional<std::uint32_t> Registry::GetNumber(Name key, Name name)
 {
     const auto value = Get(key, name);
     return value && value->type == kNumber ? std::optional(ReadAt<std::uint32_t>(value->bytes)) : std::nullopt;
 }
 
-void Registry::Flush()
+bool Registry::Together(const std::function<bool()>& changes)
 {
-    m_database->Run("PRAGMA wal_checkpoint(PASSIVE)");
+    if (!m_database->Run("BEGIN"))
+        return false;
+    if (changes() && m_database->Run("COMMIT"))
+        return true;
+    m_database->Run("ROLLBACK");
+    return false;
+}
+
+bool Registry::Flush()
+{
+    return m_database->Run("PRAGMA wal_checkpoint(PASSIVE)").has_value();
 }
 
 void Registry::Seed(const fs::path& folder)

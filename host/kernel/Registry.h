@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,10 +35,15 @@ public:
 
     std::optional<Value> Get(Name key, Name name);
     bool Set(Name key, Name name, const Value& value); // creates the key when it is missing
+    bool DeleteValue(Name key, Name name);
     std::optional<std::uint32_t> GetNumber(Name key, Name name);
     bool SetNumber(Name key, Name name, std::uint32_t number) { return Set(key, name, {kNumber, BytesOf(number)}); }
 
-    void Flush();
+    // Runs the changes as one: all of them are stored or none.
+    bool Together(const std::function<bool()>& changes);
+
+    // Whether the disk took it. Every change is on the disk already when Set returns; this only folds them in.
+    bool Flush();
 
     // Reads the image's *.ini files; image/Registry/platform.ini describes their form.
     void Seed(const std::filesystem::path& folder);

@@ -26,10 +26,11 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
     });
     scheduler.Serve<wire::OpenClockPage>(
         [this](Thread& thread, const auto&) { thread.Attach(m_pageMemory.Duplicate()); });
+    clock.moving.Listen([this] { BeginTicks(); });
     clock.moved.Listen([this] { PublishTicks(); });
     PublishTicks();
     scheduler.Serve<wire::SetLocalTime>(
-        [this](Thread&, const auto& request) { SetLocal(Milliseconds(request.local)); });
+        [this](Thread&, const auto& request) { return SetLocal(Milliseconds(request.local)); });
     scheduler.Serve<wire::GetTimeZone>([this](Thread&, const auto&) {
         const auto name = m_registry.Get(kTimeKey, u"StandardName");
         return wire::TimeZone{static_cast<std::int32_t>(m_registry.GetNumber(kTimeKey, u"Bias").value_or(0)),
@@ -37,9 +38,12 @@ WallClock::WallClock(Scheduler& scheduler, Clock& clock, Registry& registry) : m
                               m_registry.GetNumber(kTimeKey, u"Daylight").value_or(0) != 0};
     });
     scheduler.Serve<wire::SetTimeZone>([this](Thread&, const wire::SetTimeZone& request) {
-        m_registry.SetNumber(kTimeKey, u"Bias", request.zone.bias);
-        m_registry.Set(kTimeKey, u"StandardName", {Registry::kText, ToWideBytes(request.zone.standardName)});
-        m_registry.SetNumber(kTimeKey, u"Daylight", request.zone.daylight);
+        return m_registry.Together([&] {
+            return m_registry.SetNumber(kTimeKey, u"Bias", request.zone.bias) &&
+                   m_registry.Set(kTimeKey, u"StandardName",
+                                  {Registry::kText, ToWideBytes(request.zone.standardName)}) &&
+                   m_registry.SetNumber(kTimeKey, u"Daylight", request.zone.daylight);
+        });
     });
 }
 
@@ -49,20 +53,32 @@ void WallClock::RestartTicks()
     PublishTicks();
 }
 
+// From now on, until the ticks are published, no program reads them: so none counts on past the moment at which
+// the clock stops.
+void WallClock::BeginTicks()
+{
+    if (Page().sequence % 2 == 0)
+        ++Page().sequence;
+}
+
 void WallClock::PublishTicks()
 {
+    BeginTicks();
     const auto since = m_clock.RunningSince();
     wire::ClockPage& page = Page();
-    ++page.sequence;
     page.ticks = (m_clock.Counted() - m_bootedAt).count();
     page.since = since ? duration_cast<nanoseconds>(since->time_since_epoch()).count() : -1;
     ++page.sequence;
 }
 
-void WallClock::SetLocal(Milliseconds local)
+bool WallClock::SetLocal(Milliseconds local)
 {
-    m_offset = std::clamp(local, Milliseconds::zero(), kLatest) - Unadjusted();
-    m_registry.Set(kTimeKey, u"Offset", {Registry::kBinary, BytesOf<std::int64_t>(m_offset.count())});
+    const Milliseconds offset = std::clamp(local, Milliseconds::zero(), kLatest) - Unadjusted();
+    // The clock keeps its time when the new one cannot be stored, so that it never shows one that a restart loses.
+    if (!m_registry.Set(kTimeKey, u"Offset", {Registry::kBinary, BytesOf<std::int64_t>(offset.count())}))
+        return false;
+    m_offset = offset;
+    return true;
 }
 
 Milliseconds WallClock::Unadjusted() const

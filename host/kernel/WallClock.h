@@ -14,15 +14,17 @@ public:
     WallClock(Scheduler& scheduler, Clock& clock, Registry& registry);
 
     Milliseconds Local() const { return Unadjusted() + m_offset; }
-    void SetLocal(Milliseconds local);
+    bool SetLocal(Milliseconds local);
 
     void RestartTicks();
+    const wire::ClockPage& TickPage() const { return Page(); } // what programs read the tick count from
 
     // Time that passes on a manual clock while the device is suspended.
     void Skip(Milliseconds time) { m_skipped += time; }
 
 private:
     Milliseconds Unadjusted() const;
+    void BeginTicks();
     void PublishTicks();
     wire::ClockPage& Page() const { return *m_page.As<wire::ClockPage>(); }
 

@@ -27,6 +27,14 @@ void CopyPointsOfInterest(int row)
     }
 }
 
+void RestoreLanguageIni(const std::optional<Bytes>& contents)
+{
+    if (contents)
+        ReplaceFile(kLanguageIniPath, *contents);
+    else
+        DeleteFile(kLanguageIniPath);
+}
+
 }
 
 std::optional<int> CurrentLanguageRow()
@@ -35,15 +43,35 @@ std::optional<int> CurrentLanguageRow()
     return row == std::end(kLanguageRows) ? std::nullopt : std::optional<int>(row - kLanguageRows);
 }
 
-void ChangeLanguage(int row)
+// The registry first, as the loaders read it: when the file does not take the language, the registry gets back what
+// it held, so that both go on naming the old language, which the device then goes on speaking.
+bool StoreLanguage(int row)
 {
     const DWORD lcid = kLanguageRows[row].lcid;
     DebugPrint("Localepick/ reset\r\n");
-    RegCreateKey(HKEY_LOCAL_MACHINE, u"nls").SetDWORD(u"DefaultLCID", lcid);
+    const CRegKey locale = RegCreateKey(HKEY_LOCAL_MACHINE, u"nls");
+    const auto oldLocale = locale.QueryDWORD(u"DefaultLCID");
+    const auto restoreLocale = [&] {
+        oldLocale ? locale.SetDWORD(u"DefaultLCID", *oldLocale) : locale.DeleteValue(u"DefaultLCID");
+        RegFlushKey(HKEY_LOCAL_MACHINE);
+    };
+    if (!locale.SetDWORD(u"DefaultLCID", lcid) || !RegFlushKey(HKEY_LOCAL_MACHINE)) {
+        restoreLocale();
+        return false;
+    }
     RegFlushKey(HKEY_LOCAL_MACHINE);
-    WriteLanguageIni(lcid);
+    const auto oldFile = ReadFile(kLanguageIniPath, kLongestLanguageIni);
+    if (!WriteLanguageIni(lcid)) {
+        RestoreLanguageIni(oldFile);
+        restoreLocale();
+        return false;
+    }
     DebugPrint("<Localepick LINE 0181> m_nSelectedLanguageIndex = {}\r\n", row);
+    return true;
+}
 
+void RestartInLanguage(int row)
+{
     BeginWaitCursor();
     if (const auto navigation = FindProcess(u"tavon.exe"))
         TerminateProcess(*navigation);

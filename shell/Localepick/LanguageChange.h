@@ -20,7 +20,9 @@ inline constexpr LanguageRow kLanguageRows[] = {
 
 std::optional<int> CurrentLanguageRow();
 
-// Stores the row's language, gives the navigation its points of interest in it, and restarts the device.
-void ChangeLanguage(int row);
+// Stores the row's language whole or not at all: false when the old one stays.
+bool StoreLanguage(int row);
+// Gives the navigation its points of interest in the stored language, and restarts the device.
+void RestartInLanguage(int row);
 
 }

@@ -10,7 +10,7 @@ namespace localepick {
 namespace {
 
 enum Timer : UINT { kBatteryTimer = 18, kClockTimer, kForegroundTimer };
-enum Slot { kQuestionSlot = 3, kYesSlot = 80, kNoSlot };
+enum Slot { kQuestionSlot = 3, kYesSlot = 80, kNoSlot, kNotStoredSlot = 90 };
 
 constexpr UINT kConfirmationId = 1005;
 constexpr int kPageRows = 5;
@@ -63,6 +63,15 @@ void CMainFrame::BuildConfirmation()
     m_confirmation.SetText(0, m_texts[kQuestionSlot]);
 }
 
+void CMainFrame::Ask(const CString& question)
+{
+    m_bConfirming = true;
+    m_list.Redraw(true);
+    m_confirmation.SetText(0, question);
+    m_confirmation.SetFocusToButton(QuestionParts::kNo);
+    m_confirmation.BringToTop();
+}
+
 void CMainFrame::OnTimer(UINT id)
 {
     if (id == kBatteryTimer)
@@ -95,10 +104,7 @@ void CMainFrame::OnKeyDown(UINT key, LPARAM flags)
 void CMainFrame::OnListButton(WPARAM button)
 {
     if (button == LanguagePage::kOkButton && m_nSelectedLanguageIndex) {
-        m_bConfirming = true;
-        m_list.Redraw(true);
-        m_confirmation.SetFocusToButton(QuestionParts::kNo);
-        m_confirmation.BringToTop();
+        Ask(m_texts[kQuestionSlot]);
     } else if (button == LanguagePage::kOkButton || button == LanguagePage::kBackButton) {
         PostMessage(WM_CLOSE);
     }
@@ -116,8 +122,11 @@ void CMainFrame::OnAnswer(WPARAM button)
 {
     if (!std::exchange(m_bConfirming, false))
         return;
+    // A language that cannot be stored is told, and the question asked again over the list.
+    if (button == QuestionParts::kYes && StoreLanguage(*m_nSelectedLanguageIndex))
+        return RestartInLanguage(*m_nSelectedLanguageIndex);
     if (button == QuestionParts::kYes)
-        return ChangeLanguage(*m_nSelectedLanguageIndex);
+        return Ask(m_texts[kNotStoredSlot] + u"\n" + m_texts[kQuestionSlot]);
     m_list.Redraw(false, CBrowserWnd::kWholeWindow);
     m_list.BringToTop();
 }

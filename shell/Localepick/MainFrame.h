@@ -16,6 +16,7 @@ private:
 
     void MapMessages();
     void BuildConfirmation();
+    void Ask(const CString& question);
     void OnListButton(WPARAM button);
     void OnRowChosen(WPARAM row);
     void OnAnswer(WPARAM button);

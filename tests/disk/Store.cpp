@@ -120,6 +120,14 @@ std::vector<Entry> ListEntries(int folder)
 
 Store::Store(fs::path folder) : m_folder(std::move(folder)) {}
 
+void Store::SetFault(Fault fault) const
+{
+    const UniqueFd file(open(FaultFile().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    const char byte = static_cast<char>(fault);
+    if (!file || pwrite(file.Get(), &byte, 1, 0) != 1)
+        throw std::runtime_error("cannot set the fault of " + m_folder.string());
+}
+
 fs::path Store::Root() const
 {
     return ReadText(m_folder / "root");

@@ -17,11 +17,20 @@
 //   folders/ID the entries of a folder at its last sync, one a line: kind, mode, identity or link text, name
 //   count      the syncs so far; fail-at: the one at which the disk fails (0: none); failed: present once it has
 //   power      a named pipe that hears of the failure
+//   fault      one byte, the Fault that the disk shows the processes now
 namespace disk {
 
 namespace fs = std::filesystem;
 
 inline constexpr const char* kStoreVariable = "KORVEL_DISK";
+
+// How the disk refuses what the processes ask of it under the root, while it still runs.
+enum class Fault : char {
+    kNone = 0,
+    kFull = 'f',      // nothing more is written and no file is made; renames and deletions still work
+    kReadOnly = 'r',  // nothing is written, made, renamed or deleted
+    kSyncFails = 's', // writes are taken but never reach the disk: every sync fails
+};
 
 class Store {
 public:
@@ -45,6 +54,9 @@ public:
     bool HasFailed() const { return fs::exists(m_folder / "failed"); }
     void MarkFailed() const;
     void Notify() const;
+
+    fs::path FaultFile() const { return m_folder / "fault"; }
+    void SetFault(Fault fault) const;
 
     // A sync of an open file or folder has reached the disk.
     void KeepSynced(int fd) const;

@@ -250,6 +250,18 @@ TEST_F(Television, KeepsItsVolumeInItsFileAndLeavesTheRestOfThatAlone)
     EXPECT_EQ(ReadBytes(Config()).size(), 40);
 }
 
+TEST_F(Television, MakesNoVolumeStepThatItCannotStore)
+{
+    Watch();
+    const Bytes stored = ReadBytes(Config());
+    device.Set("flash-full", 1);
+    EXPECT_EQ(Key("F9"), "E2 05 00 00 00 E7");
+    EXPECT_EQ(device.Get("volume"), "5");
+    EXPECT_EQ(ReadBytes(Config()), stored);
+    device.Set("flash-full", 0);
+    EXPECT_EQ(Key("F9"), "E2 06 00 00 00 E8");
+}
+
 TEST_F(Television, IsSilentWhileTheNavigationSpeaks)
 {
     Watch();

@@ -1,6 +1,7 @@
 #include "appkit/PinRecord.h"
 #include "factory/Factory/MicomTest.h"
 #include "tests/factory/Tool.h"
+#include "tests/support/Disk.h"
 
 namespace tests {
 namespace {
@@ -151,6 +152,22 @@ TEST_F(FactoryMenu, ComesBackAtEveryBootUntilTheAnswerIsNo)
     device.Ctl({"reboot"});
     EXPECT_FALSE(ReachesTheMenu());
     EXPECT_EQ(device.Foreground(), "Homedeck");
+}
+
+// The menu cannot be copied into \Windows, so it runs from the flash, and says why it comes without its marker.
+TEST_F(FactoryMenu, RunsFromTheFlashAndSaysSoWhenWindowsHasNoRoom)
+{
+    const fs::path windows = device.State() / "windows";
+    fs::create_directories(windows);
+    Disk disk(windows);
+    device.BootBare({"--set", "factory-line=1"});
+    disk.Refuse(disk::Fault::kFull);
+    device.Start("\\Windows\\Sysstart.exe");
+    EXPECT_TRUE(ReachesTheMenu());
+    device.Advance(1000);
+    EXPECT_TRUE(device.Shows("No room in \\Windows!"));
+    EXPECT_FALSE(fs::exists(windows / "factory.exe"));
+    device.PowerOff();
 }
 
 TEST_F(FactoryMenu, TheMicomTestWantsABlankRecordAndNeverPrintsItsCodes)

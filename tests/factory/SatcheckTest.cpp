@@ -1,5 +1,6 @@
 #include "base/UniqueFd.h"
 #include "tests/factory/Tool.h"
+#include "tests/support/Disk.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -206,6 +207,39 @@ TEST_F(Satcheck, LogsAColdStartSeriesWhenThereIsACard)
     EXPECT_EQ(
         ReadText(device.Card() / "AUTO_COLD_TEST_LOG_2026_6_1_14_5_0.txt"),
         "<<< Auto Cold Test Log >>>\r\nCold Start Time : 2026/6/1 14:5:0\r\nCold End Time   : 2026/6/1 14:6:5\r\n");
+}
+
+// A card that is full, read-only or failing keeps no log, and the button says so until the next series begins.
+TEST(SatcheckOnAFailingCard, SaysThatTheLogIsNotWritten)
+{
+    for (const disk::Fault fault : {disk::Fault::kFull, disk::Fault::kReadOnly, disk::Fault::kSyncFails}) {
+        Device device;
+        fs::create_directories(device.Card());
+        Disk card(device.Card());
+        device.BootBare();
+        device.Start("Satcheck");
+        device.InsertCard();
+        card.Refuse(fault);
+        device.Tap(kAutoCold);
+        device.Advance(1000);
+        device.Tap(kAutoCold);
+        EXPECT_TRUE(device.Shows("Log write Fail!", kAutoCold, kBlue)) << static_cast<char>(fault);
+        device.PowerCut();
+        card.Reload(true);
+        EXPECT_TRUE(fs::is_empty(device.Card())) << static_cast<char>(fault);
+
+        // The next series, on a healthy card, is kept.
+        card.Refuse(disk::Fault::kNone);
+        device.BootBare();
+        device.Start("Satcheck");
+        device.InsertCard();
+        device.Tap(kAutoCold);
+        EXPECT_TRUE(device.Shows("Auto Cold Stop", kAutoCold, RGB(255, 0, 51)));
+        device.Tap(kAutoCold);
+        device.PowerCut();
+        card.Reload(true);
+        EXPECT_FALSE(fs::is_empty(device.Card()));
+    }
 }
 
 TEST(SatcheckOnATerminal, ReadsARealReceiver)

@@ -16,8 +16,8 @@ using Names = std::vector<std::string>;
 Names Texts(const ViewContents& view)
 {
     Names texts;
-    for (const CBrowserItem& row : view.rows)
-        texts.push_back(ToUtf8(row.text));
+    for (const int row : view.rows)
+        texts.push_back(ToUtf8(view.text(row)));
     return texts;
 }
 
@@ -43,7 +43,7 @@ TEST(Library, FilesTracksUnderArtistAlbumAndGenre)
     library.AddTrack(u"\\F", u"bare.WAV", {});
 
     const auto inside = [&](View::Kind kind, int row) {
-        return BuildView(*View{kind}.Inside(BuildView({kind}, library).rows.at(row).data), library);
+        return BuildView(*View{kind}.Inside(BuildView({kind}, library).rows.at(row)), library);
     };
     EXPECT_THAT(Texts(BuildView({}, library)), ElementsAre("ant", "bare.WAV", "Mole", "Yak", "zebra"));
     EXPECT_THAT(Texts(BuildView({View::kArtists}, library)), ElementsAre("alpha", "Alpha", "beta", "Unknown Artist"));
@@ -52,6 +52,28 @@ TEST(Library, FilesTracksUnderArtistAlbumAndGenre)
     EXPECT_THAT(Texts(inside(View::kAlbums, 2)), ElementsAre("ant", "bare.WAV", "Yak"));
     EXPECT_THAT(Texts(inside(View::kArtists, 2)), ElementsAre("ant", "zebra"));
     EXPECT_EQ(inside(View::kGenres, 0).title, u"Genre>Unknown Genre");
+}
+
+// Names that lie within their file's names, and folders that tracks share, are kept once; each track still gives
+// its own texts back.
+TEST(Library, GivesBackEachTracksOwnNameAndPath)
+{
+    CLibrary library;
+    const std::tuple<CStringView, CStringView, CStringView, const char*, const char*> kTracks[] = {
+        {u"\\A", u"  spaced .mp3", u"", "spaced .mp3", "\\A\\  spaced .mp3"},
+        {u"\\A", u"x.mp3", u"x", "x", "\\A\\x.mp3"},
+        {u"\\A\\B", u"y.wma", u"Title", "Title", "\\A\\B\\y.wma"},
+        {u"\\A", u"z.wav", u"", "z.wav", "\\A\\z.wav"},
+    };
+    for (const auto& [folder, file, title, name, path] : kTracks)
+        library.AddTrack(folder, file, {.title = CString(title)});
+    ASSERT_EQ(library.tracks.Count(), std::ssize(kTracks));
+    for (int id = 0; const auto& [folder, file, title, name, path] : kTracks) {
+        const TrackRecord track = library.tracks[id++];
+        EXPECT_EQ(ToUtf8(track.name), name);
+        EXPECT_EQ(ToUtf8(track.Path()), path);
+        EXPECT_EQ(track.type, TypeOf(file));
+    }
 }
 
 TEST(Library, KeepsHundredsOfGenresApart)
@@ -67,8 +89,8 @@ TEST(PlayOrder, KeepsTheCurrentTrackThroughEveryReordering)
 {
     CTrackList tracks;
     for (int id = 0; id < 20; ++id)
-        tracks.push_back({Format("{:02}", 19 - id)});
-    std::vector<int> ids(tracks.size());
+        tracks.Add({.name = Format("{:02}", 19 - id), .folder = u"\\F", .fileName = u"a.mp3"});
+    std::vector<int> ids(tracks.Count());
     std::iota(ids.begin(), ids.end(), 0);
     CPlayOrder order(1);
     order.Assign(ids);
@@ -104,9 +126,10 @@ TEST(Playlist, TakesTheFileNameOfEachEntry)
     };
     for (const auto& [file, expected] : cases) {
         Names names;
-        for (const TrackRecord& track : ParseWplPlaylist(AsBytes(file), u"\\Lists")) {
+        const CTrackList entries = ParseWplPlaylist(AsBytes(file), u"\\Lists");
+        for (const TrackRecord& track : entries.Records()) {
             names.push_back(ToUtf8(track.name));
-            EXPECT_EQ(track.path, u"\\Lists\\" + track.name);
+            EXPECT_EQ(track.Path(), u"\\Lists\\" + CString(track.name));
         }
         EXPECT_EQ(names, expected) << file;
     }
@@ -122,7 +145,7 @@ TEST(Playlist, IsReadInUtf16OfEitherOrder)
             for (std::size_t i = 0; i < file.size(); i += 2)
                 std::swap(file[i], file[i + 1]);
         const CTrackList entries = ParseWplPlaylist(file, u"\\Lists");
-        ASSERT_EQ(entries.size(), 1) << bigEndian;
+        ASSERT_EQ(entries.Count(), 1) << bigEndian;
         EXPECT_EQ(entries[0].name, u"Řeka 🎵.mp3");
     }
 }

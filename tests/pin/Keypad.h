@@ -9,15 +9,17 @@ namespace tests {
 
 // A device whose owner has the PIN 1230 and the PUK 9876.
 class KeypadTest : public testing::Test {
+public:
+    static Bytes Record(BYTE pinTries, BYTE pukTries, BYTE lock)
+    {
+        return {1, 2, 3, 0, 9, 8, 7, 6, pinTries, pukTries, lock};
+    }
+
 protected:
     static constexpr Rect kErase = Box(403, 48, 67, 46);
     static constexpr Rect kMessageOk = Box(79, 209, 57, 37);
     static constexpr int kLongestSignal = 600;
 
-    static Bytes Record(BYTE pinTries, BYTE pukTries, BYTE lock)
-    {
-        return {1, 2, 3, 0, 9, 8, 7, 6, pinTries, pukTries, lock};
-    }
     static Rect Digit(char digit)
     {
         const int place = (digit - '0' + 9) % 10;

@@ -41,6 +41,25 @@ void SetUpCodes(CPinController& settings)
     }
 }
 
+TEST(PinRules, TheLockHoldsTheDeviceWhileItsFlagIsOnOrEveryTryIsUsedUpOnACode)
+{
+    const CString unset(PinRecord::NotSetCode());
+    const CString pin(u"1234");
+    const CString puk(u"5678");
+    const std::pair<PinRecord, bool> kCases[] = {
+        {{pin, puk, 3, 3, true}, true},        {{unset, unset, 3, 3, true}, true},
+        {{unset, unset, 0, 0, true}, true},    {{pin, puk, 3, 3, false}, false},
+        {{pin, puk, 0, 3, false}, false},      {{pin, puk, 3, 0, false}, false},
+        {{pin, puk, 0, 0, false}, true},       {{pin, puk, -1, -2, false}, true},
+        {{unset, puk, 0, 0, false}, true},     {{pin, unset, 0, 0, false}, true},
+        {{unset, unset, 0, 0, false}, false},  {{unset, unset, 3, 3, false}, false},
+        {{unset, unset, -1, 0, false}, false},
+    };
+    for (const auto& [record, held] : kCases) {
+        EXPECT_EQ(record.HoldsDevice(), held) << testing::PrintToString(record.Encode());
+    }
+}
+
 TEST(PinRules, TheRecordDecidesWhereTheStartUpLockBegins)
 {
     using enum State;

@@ -32,6 +32,46 @@ protected:
     }
 };
 
+// A device that the lock holds, and the lock screen on which it does.
+struct Held {
+    const char* name;
+    Bytes record;
+    const char* screen;
+};
+
+void PrintTo(const Held& held, std::ostream* out)
+{
+    *out << held.name;
+}
+
+class HeldStart : public StartLock, public testing::WithParamInterface<Held> {};
+
+INSTANTIATE_TEST_SUITE_P(, HeldStart,
+                         testing::Values(Held{"LockOn", KeypadTest::Record(3, 3, 1), "Enter PIN"},
+                                         Held{"Blocked", KeypadTest::Record(0, 0, 0), "PUK Code Error! System Block!"}),
+                         [](const auto& info) { return info.param.name; });
+
+// A device that the lock does not hold, with the board lines that it boots with besides external power.
+struct Open {
+    const char* name;
+    Bytes record;
+    Device::Words lines;
+};
+
+void PrintTo(const Open& open, std::ostream* out)
+{
+    *out << open.name;
+}
+
+class OpenStart : public StartLock, public testing::WithParamInterface<Open> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , OpenStart,
+    testing::Values(Open{"LockOff", KeypadTest::Record(3, 3, 0)}, Open{"PinTriesUsedUp", KeypadTest::Record(0, 3, 0)},
+                    Open{"NoCodes", {6, 1, 5, 2, 6, 1, 5, 2, 0, 0, 0}},
+                    Open{"SilentMicrocontroller", KeypadTest::Record(0, 0, 1), {"--set", "mcu-read-failures=1000000"}}),
+    [](const auto& info) { return info.param.name; });
+
 int Count(std::string_view text, std::string_view part)
 {
     int count = 0;
@@ -256,16 +296,20 @@ TEST_F(StartLock, IsEndedByTheStartUpAloneAndAgainAtEachBoot)
     EXPECT_EQ(device.Get("usb-function"), "none");
 }
 
-TEST_F(StartLock, HoldsAgainstAThiefWithAPcAndACard)
+TEST_P(HeldStart, HoldsAgainstAThiefWithAPcAndACard)
 {
     ChooseUsb(2);
-    BootWith(Record(3, 3, 1));
+    BootWith(GetParam().record);
+    EXPECT_TRUE(device.Shows(GetParam().screen));
     EXPECT_THROW(LendTheFlash(), std::runtime_error);
 
-    // Say the lock program were gone all the same, and the card carried an installer.
+    // Say the lock program were gone all the same, the card carried an installer, and the line had left its
+    // factory marker.
     device.PowerCut();
     fs::remove(device.System() / "Startguard.exe");
     device.Install("Witness", device.Card() / "installtavon.exe");
+    device.Install("Resident", device.System() / "Factory.exe");
+    WriteFile(device.System() / "factory.txt", "FACTORY");
     for (const bool trusted : {false, true}) {
         device.Boot(trusted ? Device::Words{"--sd", device.Card(), "--trust-cards"}
                             : Device::Words{"--sd", device.Card()});
@@ -275,18 +319,24 @@ TEST_F(StartLock, HoldsAgainstAThiefWithAPcAndACard)
         EXPECT_EQ(Count(device.Log(), "--trust-cards"), trusted ? 0 : 1);
         device.Advance(60'000);
         EXPECT_FALSE(HasStarted());
+        EXPECT_FALSE(device.Runs("Factory"));
         EXPECT_EQ(device.Get("usb-function"), "none");
         device.PowerCut();
     }
-    EXPECT_EQ(Stored(), Record(3, 3, 1));
+    EXPECT_EQ(Stored(), GetParam().record);
 }
 
-TEST_F(StartLock, StartsAgainWhenItDiedAndStopsForRepairWhenItCannot)
+TEST_P(HeldStart, StartsAgainWhenItDiedAndStopsForRepairWhenItCannot)
 {
-    Store(Record(3, 3, 1));
-    device.Install("Resident", device.System() / "Startguard.exe");
+    Store(GetParam().record);
     device.expectsCrash = true;
     device.Boot();
+    device.Kill("Startguard");
+    device.Advance(500);
+    EXPECT_TRUE(device.Shows(GetParam().screen));
+    EXPECT_FALSE(HasStarted());
+
+    device.Install("Resident", device.System() / "Startguard.exe");
     for (const int signal : {SIGKILL, SIGTERM, SIGABRT}) {
         device.Kill("Startguard", signal);
         device.Advance(500);
@@ -307,9 +357,9 @@ TEST_F(StartLock, StartsAgainWhenItDiedAndStopsForRepairWhenItCannot)
     EXPECT_TRUE(fs::exists(device.System() / "Startguard.exe"));
 }
 
-TEST_F(StartLock, GivesUpOnALockThatKeepsDying)
+TEST_P(HeldStart, GivesUpOnALockThatKeepsDying)
 {
-    Store(Record(3, 3, 1));
+    Store(GetParam().record);
     device.Install("Resident", device.System() / "Startguard.exe");
     device.expectsCrash = true;
     device.Boot();
@@ -324,11 +374,13 @@ TEST_F(StartLock, GivesUpOnALockThatKeepsDying)
     EXPECT_FALSE(HasStarted());
 }
 
-TEST_F(StartLock, LetsTheStartGoOnWithoutALockProgramWhileTheLockIsOff)
+TEST_P(OpenStart, LetsTheStartGoOnWithoutALockProgram)
 {
-    Store(Record(3, 3, 0));
+    Store(GetParam().record);
     fs::remove(device.System() / "Startguard.exe");
-    device.Boot({"--set", "ac=1"});
+    Device::Words options = GetParam().lines;
+    options.insert(options.end(), {"--set", "ac=1"});
+    device.Boot(options);
     EXPECT_TRUE(device.Shows(kNoSystem));
     device.Install("Witness", device.Card() / "installtavon.exe");
     device.InsertCard();

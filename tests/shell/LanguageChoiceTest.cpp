@@ -52,6 +52,24 @@ TEST_F(LanguageChoice, AFirstStartAsksAndRestartsInTheChosenLanguage)
     EXPECT_TRUE(device.Shows("Einstellungen"));
 }
 
+// The registry takes the language but its file does not: the registry gets back what it held, which was nothing.
+TEST_F(LanguageChoice, TakesTheRegistryBackWhenTheFileDoesNotTakeTheLanguage)
+{
+    fs::remove(device.System() / "language.ini");
+    device.Boot();
+    device.Tap(Row(2));
+    device.Tap(kOkButtonRect);
+    fs::create_directory(device.System() / "language.ini"); // no file can be put in its place
+    device.Tap(kYes);
+    device.Advance(7000);
+    EXPECT_TRUE(device.Shows("The change could not be saved.", kPopupRect));
+    EXPECT_TRUE(device.Shows("Change the language?", kPopupRect));
+    EXPECT_EQ(Locale(), std::nullopt);
+    EXPECT_TRUE(device.Runs("Localepick"));
+    device.Tap(kNo);
+    EXPECT_TRUE(device.Shows("Select language"));
+}
+
 TEST_F(LanguageChoice, ADamagedRecordAsksAgainAndIsRestoredFromItsCopy)
 {
     device.Boot();

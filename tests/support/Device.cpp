@@ -225,7 +225,12 @@ Sound Device::Listen(int milliseconds) const
     Ctl({"record", file});
     Advance(milliseconds);
     Ctl({"record", "stop"});
-    return DecodeWave(ReadBytes(file)).value();
+    Sound heard = DecodeWave(ReadBytes(file)).value();
+    // A frame for each sample period, or a check of the sound could pass on nothing.
+    const std::size_t frames = static_cast<std::size_t>(milliseconds) * kSampleRate / 1000;
+    if (heard.size() < frames || heard.size() > frames + 1)
+        ADD_FAILURE() << fmt::format("{} ms were recorded as {} frames, not {}", milliseconds, heard.size(), frames);
+    return heard;
 }
 
 testing::AssertionResult SkinIsComplete(const SkinTable& skin)

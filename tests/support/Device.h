@@ -85,7 +85,7 @@ public:
     testing::AssertionResult Shows(std::string_view text, const Rect& rect = kScreen,
                                    std::optional<COLORREF> colour = {}) const;
 
-    // Lets the time pass, and returns what the speaker played.
+    // Lets the time pass, and returns what the speaker played. A recording of another length fails the test.
     Sound Listen(int milliseconds) const;
 
     bool expectsCrash = false;

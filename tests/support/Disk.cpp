@@ -88,6 +88,7 @@ void Disk::Begin()
     for (const char* part : {"files", "folders", "failed", "fail-at", "count"})
         fs::remove_all(m_store.Folder() / part);
     m_store.KeepAll();
+    m_store.SetFault(disk::Fault::kNone);
     // Closed and reopened, so that no word of an earlier failure is left in the pipe.
     m_power = UniqueFd();
     m_power = UniqueFd(open((m_store.Folder() / "power").c_str(), O_RDWR | O_CLOEXEC));

@@ -10,7 +10,7 @@ namespace tests {
 //
 // A power cut: Fail() or FailAtSync(), then end the device, then Reload(). Reload that loses the write cache
 // leaves the folder as the disk held it; one that keeps it leaves all that was written, as when only the
-// processes were killed. Either way the disk then begins again with what the folder holds.
+// processes were killed. Either way the disk then begins again with what the folder holds, and healthy.
 class Disk {
 public:
     explicit Disk(const fs::path& folder);
@@ -25,6 +25,9 @@ public:
     void AwaitFailure() const;
     // Since the disk began again.
     int Syncs() const;
+
+    // From now until it begins again.
+    void Refuse(disk::Fault fault) const { m_store.SetFault(fault); }
 
     void Reload(bool loseCache);
 

@@ -1,5 +1,7 @@
 #include "viewer/Picture.h"
 
+#include "appkit/Jpeg.h"
+
 #include "tests/viewer/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,50 @@ TEST(Pictures, ProgressiveFilesShowAsTheirPlainForms)
     for (const int x : {0, 100, 200, plain.Width() - 1}) {
         EXPECT_NEAR(progressive.Row(100)[x] & 0xFF, plain.Row(100)[x] & 0xFF, 4) << x;
         EXPECT_EQ(progressive.Row(100)[x] >> 8 & 0xFF, progressive.Row(100)[x] & 0xFF) << "grey";
+    }
+}
+
+bool SamePixels(const CBitmap& a, const CBitmap& b)
+{
+    if (!a || a.Size() != b.Size())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        if (!std::ranges::equal(a.Row(y), b.Row(y)))
+            return false;
+    return true;
+}
+
+// Bands decoded apart and strips reduced apart make the picture that one decoder and one stretch make, to the bit:
+// at every reduction, in colour, grey and inks, and in a file whose height is no whole number of coded rows.
+TEST(Pictures, AreTheSameDecodedInBandsAndReducedInStrips)
+{
+    constexpr Size kSize{1003, 757};
+    const auto noise = [](int x, int y, int salt) {
+        return static_cast<BYTE>((x * 37 + y * 91 + salt) * 2654435761u >> 24);
+    };
+    Bytes colour;
+    Bytes grey;
+    Bytes inks;
+    for (int y = 0; y < kSize.cy; ++y) {
+        for (int x = 0; x < kSize.cx; ++x) {
+            for (const int salt : {0, 1, 2})
+                colour.push_back(static_cast<BYTE>(x * 200 / kSize.cx + noise(x, y, salt) % 40));
+            grey.push_back(noise(x, y, 3));
+            for (const int salt : {4, 5, 6, 7})
+                inks.push_back(noise(x, y, salt));
+        }
+    }
+    const SideBySide inTurn = InTurn;
+    for (const Bytes& file : {art::EncodeJpeg(kSize, colour), art::EncodeJpeg(kSize, grey),
+                              art::EncodeJpeg(kSize, inks), art::EncodeJpeg(kSize, colour, {}, true)}) {
+        for (const auto atLeast : {std::optional<CSize>(), std::optional(CSize{500, 300}),
+                                   std::optional(CSize{250, 150}), std::optional(CSize{100, 80})}) {
+            const CBitmap whole = DecodeJpeg(file, atLeast);
+            EXPECT_TRUE(SamePixels(DecodeJpeg(file, atLeast, &inTurn), whole)) << (atLeast ? atLeast->cx : 0);
+        }
+        const PictureRequest request{Type::Jpeg, kScreen.Size()};
+        EXPECT_TRUE(SamePixels(DecodePicture(file, request, kMemory, &inTurn).bitmap,
+                               DecodePicture(file, request, kMemory).bitmap));
     }
 }
 

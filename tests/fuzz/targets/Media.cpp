@@ -76,8 +76,9 @@ const Target kPlaylist(
     },
     [](ByteView input) {
         const CString folder = u"\\SDMMC Disk\\Music";
-        for (const mp3::TrackRecord& entry : mp3::ParseWplPlaylist(input, folder))
-            if (const auto path = DevicePath::Parse(entry.path))
+        const mp3::CTrackList entries = mp3::ParseWplPlaylist(input, folder);
+        for (const mp3::TrackRecord& entry : entries.Records())
+            if (const auto path = DevicePath::Parse(entry.Path()))
                 Require(path->volume == Volume::Card && path->names.size() <= 2 && path->names.at(0) == "Music");
     });
 
@@ -97,7 +98,10 @@ const Target kExif(
     [](ByteView input) {
         const int orientation = viewer::ProbeExifOrientation(input);
         Require(orientation >= 0 && orientation <= 8);
-        const CBitmap shown = viewer::DecodePicture(input, {viewer::PictureType::Jpeg, {12, 7}}, kFreeMemory).bitmap;
+        // In bands, one after the other, which also tries each band's decoder on what lies before it.
+        const SideBySide inTurn = InTurn;
+        const CBitmap shown =
+            viewer::DecodePicture(input, {viewer::PictureType::Jpeg, {12, 7}}, kFreeMemory, &inTurn).bitmap;
         Require(shown.Width() <= 12 && shown.Height() <= 7);
     });
 
