@@ -1,4 +1,4 @@
-#include "bench/support/Figures.h"
+#include "bench/support/Playback.h"
 #include "tests/support/Videos.h"
 
 #include <set>
@@ -21,25 +21,30 @@ void Play(Device& device, const TestVideo& video, const Device::Words& options =
     device.Key("RETURN");
 }
 
-// Both play the same file at the same time, so that the machine's load weighs on them alike, and neither's start
-// is counted. The reference scales to the size of the screen, as the device does.
-void CompareProcessorTime(const std::string& what, const TestVideo& video)
+// The reference decodes the same file and scales its pictures to the size of the screen, as the player does; in a
+// window it shows them there, and the device shows its whole screen, the control bar over the picture.
+void ComparePlayback(const std::string& what, const TestVideo& video)
 {
-    constexpr int kSeconds = 15;
-    Device device;
-    Play(device, video, {"--clock", "real"});
-    const Peer mpv("mpv --no-config --vo=null --ao=null --vf=scale=480:272 --length=" + std::to_string(kSeconds + 5) +
-                   " '" + (device.Card() / "Clip.wmv").string() + "'");
-    std::this_thread::sleep_for(2s);
-    const SharesSideBySide shares = CpuPercentBeside(kSeconds, device, "Flick", mpv);
-    Report({what + ", all processes", shares.device, "%", "beside it, mpv", shares.peer, 0.67});
-    Report({what + ", the host's share", shares.host, "%", "the player's", shares.program, 0.5});
+    const tests::TemporaryFolder folder;
+    const fs::path media = folder / "Clip.wmv";
+    video.Write(media);
+    bench::ComparePlayback({.what = what,
+                            .program = "Flick",
+                            .media = media,
+                            .start =
+                                [&](Device& device, const Device::Words& options) {
+                                    fs::create_directories(device.Card());
+                                    fs::create_hard_link(media, device.Card() / media.filename());
+                                    tests::BootToVideoList(device, options);
+                                    device.Key("RETURN");
+                                },
+                            .reference = "--vf=scale=480:272"});
 }
 
 FIGURES(VideoProcessorTime)
 {
-    CompareProcessorTime("320x240 at 25", {.seconds = 25, .size = {320, 240}, .scene = kScene});
-    CompareProcessorTime("640x480 at 30", {.seconds = 25, .size = {640, 480}, .rate = 30, .scene = kScene});
+    ComparePlayback("320x240 at 25", {.seconds = 40, .size = {320, 240}, .scene = kScene});
+    ComparePlayback("640x480 at 30", {.seconds = 40, .size = {640, 480}, .rate = 30, .scene = kScene});
 }
 
 // Judged by the numbers that come up on the screen, in real time.

@@ -1,4 +1,4 @@
-#include "bench/support/Figures.h"
+#include "bench/support/Playback.h"
 #include "mp3/Messages.h"
 #include "mp3/NowPlayingCtrl.h"
 #include "tests/support/Music.h"
@@ -148,23 +148,33 @@ double GapWhileScrolling(const Device& device)
 
 FIGURES(Playing)
 {
-    constexpr int kSeconds = 10;
-    Device device;
-    const fs::path track = device.Card() / "A.mp3";
+    const TemporaryFolder folder;
+    const fs::path track = folder / "A.mp3";
     WriteFile(track, Generate("anoisesrc=d=60:c=pink:r=44100", "mp3", "-ac 2 -b:a 192k"));
-    FillCard(device.Card(), 500);
+    ComparePlayback({.what = "192 kbit/s",
+                     .program = "MP3",
+                     .media = track,
+                     .start =
+                         [&](Device& device, const Device::Words& options) {
+                             fs::create_directories(device.Card());
+                             fs::create_hard_link(track, device.Card() / track.filename());
+                             Device::Words words = options;
+                             words.insert(words.end(), {"--sd", device.Card()});
+                             device.BootBare(words);
+                             device.Start("MP3");
+                             std::this_thread::sleep_for(2s);
+                             device.Tap(300, 50);
+                         },
+                     .reference = ""});
 
+    Device device;
+    FillCard(device.Card(), 500);
+    fs::copy_file(track, device.Card() / "A.mp3");
     device.BootBare({"--sd", device.Card(), "--clock", "real"});
     device.Start("MP3");
     std::this_thread::sleep_for(2s);
     device.Tap(300, 50);
-
-    // Both play at the same time, so that the machine's load weighs on them alike, and neither's start is counted.
-    const Peer mpv(fmt::format("mpv --no-config --ao=null --length={} '{}'", kSeconds + 5, track.string()));
-    std::this_thread::sleep_for(4s);
-    const SharesSideBySide shares = CpuPercentBeside(kSeconds, device, "MP3", mpv);
-    Report({"CPU while playing 192 kbit/s", shares.device, "%", "beside it, mpv --ao=null", shares.peer, 0.67});
-    Report({"the host's share of that", shares.host, "%", "the player's", shares.program, 0.5});
+    std::this_thread::sleep_for(2s);
     Report({"longest gap while the list scrolls", GapWhileScrolling(device), "ms", "budget", 1});
 }
 

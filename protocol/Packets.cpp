@@ -40,8 +40,10 @@ bool SendPacket(const UniqueFd& socket, ByteView packet, const UniqueFd& attachm
 
 ByteView ReceivePacket(const UniqueFd& socket, UniqueFd* attachment)
 {
-    thread_local std::uint8_t buffer[kLargestPacket];
-    Envelope envelope(buffer, sizeof buffer, attachment != nullptr);
+    // On the heap: as much in each thread's own storage would leave no room in the small stacks that libraries
+    // give their threads (SDL's for the sound, among them).
+    thread_local std::vector<std::uint8_t> buffer(kLargestPacket);
+    Envelope envelope(buffer.data(), buffer.size(), attachment != nullptr);
     ssize_t size = 0;
     while ((size = recvmsg(socket.Get(), &envelope.header, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
     }
@@ -49,7 +51,7 @@ ByteView ReceivePacket(const UniqueFd& socket, UniqueFd* attachment)
         return {};
     if (const cmsghdr* rights = CMSG_FIRSTHDR(&envelope.header); rights && rights->cmsg_type == SCM_RIGHTS)
         *attachment = UniqueFd(ReadAt<int>({CMSG_DATA(rights), sizeof(int)}));
-    return {buffer, static_cast<std::size_t>(size)};
+    return {buffer.data(), static_cast<std::size_t>(size)};
 }
 
 }

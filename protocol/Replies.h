@@ -24,6 +24,9 @@ inline constexpr std::uint32_t kForever = 0xFFFFFFFF;
 
 struct Done {};
 
+// Of a request that gets no reply: the thread goes on at once, and the host takes the request before its next.
+struct Unanswered {};
+
 struct Number {
     std::int64_t value = 0;
     WIRE_FIELDS(value)

@@ -104,7 +104,7 @@ struct SetFocus {
 };
 
 struct Damage { // these pixels of the surface were drawn
-    using Reply = Done;
+    using Reply = Unanswered;
     WindowId window;
     Rect rect;
     WIRE_FIELDS(window, rect)

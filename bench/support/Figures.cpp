@@ -85,11 +85,17 @@ Peer::~Peer()
 SharesSideBySide CpuPercentBeside(double seconds, const tests::Device& device, const std::string& program,
                                   const Peer& peer)
 {
-    const std::vector<int> all = AllProcessIds(device);
+    return CpuPercentBeside(seconds, device, program, {}, {peer.Id()});
+}
+
+SharesSideBySide CpuPercentBeside(double seconds, const tests::Device& device, const std::string& program,
+                                  const std::vector<int>& besideDevice, const std::vector<int>& peer)
+{
+    std::vector<int> all = AllProcessIds(device);
+    all.insert(all.end(), besideDevice.begin(), besideDevice.end());
     const std::vector<int> programs = device.ProcessIds(program);
     const auto read = [&] {
-        return SharesSideBySide{CpuSeconds(all), CpuSeconds({device.HostId()}), CpuSeconds(programs),
-                                CpuSeconds({peer.Id()})};
+        return SharesSideBySide{CpuSeconds(all), CpuSeconds({device.HostId()}), CpuSeconds(programs), CpuSeconds(peer)};
     };
     const SharesSideBySide before = read();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

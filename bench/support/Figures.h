@@ -64,10 +64,14 @@ struct SharesSideBySide {
     double device = 0; // all its processes
     double host = 0;
     double program = 0; // the one named
-    double peer = 0;
+    double peer = 0;    // all its processes
 };
 
 SharesSideBySide CpuPercentBeside(double seconds, const tests::Device& device, const std::string& program,
                                   const Peer& peer);
+
+// The same, with other processes counted for the device (such as its X server), and a peer of several processes.
+SharesSideBySide CpuPercentBeside(double seconds, const tests::Device& device, const std::string& program,
+                                  const std::vector<int>& besideDevice, const std::vector<int>& peer);
 
 }

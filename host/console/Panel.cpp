@@ -14,14 +14,12 @@ void Push(std::uint32_t type)
     SDL_PushEvent(&event);
 }
 
-Point OnScreen(int x, int y)
-{
-    return {std::clamp(x, 0, kScreenWidth - 1), std::clamp(y, 0, kScreenHeight - 1)};
-}
-
-// Without a display SDL falls back to drivers that show nothing.
+// Without a display SDL falls back to drivers that show nothing. The window's pixels are the display's own (on X11
+// in memory that the server shares), and not a texture that OpenGL would upload whole at every change: without a
+// graphics card that costs more than all the rest.
 bool OpenDisplay()
 {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -31,39 +29,71 @@ bool OpenDisplay()
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
+// Displays that say nothing of their rate are taken to show 60 pictures a second.
+std::chrono::nanoseconds DisplayPeriod(SDL_Window* window)
+{
+    SDL_DisplayMode mode{};
+    const int rate = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
 }
 
-Panel::Panel(Device& device, int scale) : m_device(device), m_frame(device.kernel.compositor.Screen())
+SDL_Rect ToSdl(const pixman_box32_t& box)
+{
+    return {box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1};
+}
+
+}
+
+Panel::Panel(Device& device, int scale) : m_device(device)
 {
     if (OpenDisplay())
         m_window = SDL_CreateWindow("Korvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                     kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m_window || !(m_renderer = SDL_CreateRenderer(m_window, -1, 0))) {
+    // The compositor keeps its frame for as long as it lives, and its pixels are only read here.
+    auto& frame = const_cast<Compositor::Frame&>(device.kernel.compositor.Screen());
+    if (m_window)
+        m_screen = SDL_CreateRGBSurfaceWithFormatFrom(frame.data(), kScreenWidth, kScreenHeight, 32,
+                                                      kScreenWidth * sizeof frame[0], SDL_PIXELFORMAT_XRGB8888);
+    if (!m_screen) {
         SDL_Quit();
         throw Refusal("there is no display to open a window on; run with --headless");
     }
-    // Whole multiples keep every pixel sharp, and SDL then reports the mouse in the screen's own pixels.
     SDL_SetWindowMinimumSize(m_window, kScreenWidth, kScreenHeight);
-    SDL_RenderSetLogicalSize(m_renderer, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(m_renderer, SDL_TRUE);
-    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                  kScreenHeight);
+    m_period = DisplayPeriod(m_window);
+    Fit();
 
-    device.kernel.compositor.composed.Listen([this](const auto& frame) { Update([&] { m_frame = frame; }); });
-    device.board.backlight.shines.Listen([this](double light) { Update([&] { m_light = light; }); });
+    device.kernel.compositor.composed.Listen([this](const auto&, const Region& damage) { Draw(damage); });
+    device.board.backlight.shines.Listen([this](double light) {
+        m_light = light;
+        Draw(kScreen);
+    });
 }
 
 Panel::~Panel()
 {
-    SDL_DestroyRenderer(m_renderer);
+    SDL_FreeSurface(m_screen);
     SDL_DestroyWindow(m_window);
     SDL_Quit();
 }
 
+// A picture that comes sooner after the last than the display can show waits for the display, and so do those
+// that follow it: they are shown together.
 void Panel::Run()
 {
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;)
-        Handle(event);
+    for (;;) {
+        SDL_Event event;
+        const auto wait =
+            std::chrono::ceil<std::chrono::milliseconds>(m_presented + m_period - std::chrono::steady_clock::now());
+        const bool got = !m_presentDue                   ? SDL_WaitEvent(&event)
+                         : wait > decltype(wait)::zero() ? SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))
+                                                         : SDL_PollEvent(&event);
+        if (got && event.type == SDL_QUIT)
+            return;
+        if (got)
+            Handle(event);
+        if (m_presentDue && std::chrono::steady_clock::now() >= m_presented + m_period)
+            Present();
+    }
 }
 
 void Panel::Close()
@@ -86,30 +116,82 @@ void Panel::Handle(const SDL_Event& event)
         loop.Post([&input, steps = event.wheel.y] { input.Slide(kRightSlider, steps); });
     else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
         loop.Post([this, key = event.key] { WorkKey(m_device, key.keysym.sym, key.state == SDL_PRESSED, key.repeat); });
-    else if (event.type == SDL_USEREVENT || event.type == SDL_WINDOWEVENT)
-        Present();
+    else if (event.type == SDL_USEREVENT)
+        m_presentDue = true;
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Fit();
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        const std::lock_guard lock(m_lock);
+        if (m_surface)
+            m_drawn.assign(1, {0, 0, m_surface->w, m_surface->h});
+        m_presentDue = true;
+    }
 }
 
-void Panel::Update(const Action& change)
-{
-    const std::lock_guard lock(m_lock);
-    change();
-    if (!std::exchange(m_updateDue, true))
-        Push(SDL_USEREVENT);
-}
-
-void Panel::Present()
+// Whole multiples of the screen keep every pixel sharp; the rest of the window is black. The window's pixels are
+// new, so the device draws the whole screen into them.
+void Panel::Fit()
 {
     {
         const std::lock_guard lock(m_lock);
-        m_updateDue = false;
-        const auto light = static_cast<std::uint8_t>(m_light * 255);
-        SDL_SetTextureColorMod(m_texture, light, light, light);
-        SDL_UpdateTexture(m_texture, nullptr, m_frame.data(), kScreenWidth * sizeof m_frame[0]);
+        m_surface = SDL_GetWindowSurface(m_window);
+        m_drawn.clear();
+        if (!m_surface)
+            return;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(m_window, &width, &height);
+        m_pixelsPerPoint = width > 0 ? static_cast<double>(m_surface->w) / width : 1;
+        m_scale = std::max(1, std::min(m_surface->w / kScreenWidth, m_surface->h / kScreenHeight));
+        m_origin = {(m_surface->w - kScreenWidth * m_scale) / 2, (m_surface->h - kScreenHeight * m_scale) / 2};
+        SDL_FillRect(m_surface, nullptr, SDL_MapRGB(m_surface->format, 0, 0, 0));
+        m_drawn.push_back({0, 0, m_surface->w, m_surface->h});
     }
-    SDL_RenderClear(m_renderer);
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-    SDL_RenderPresent(m_renderer);
+    m_device.loop.Post([this] { Draw(kScreen); });
+}
+
+Point Panel::OnScreen(int x, int y) const
+{
+    const auto along = [this](int point, int origin, int most) {
+        return std::clamp(static_cast<int>((point * m_pixelsPerPoint - origin) / m_scale), 0, most - 1);
+    };
+    return {along(x, m_origin.x, kScreenWidth), along(y, m_origin.y, kScreenHeight)};
+}
+
+// On the device's thread. The backlight dims the pixels as they are copied, and SDL converts them only where the
+// window's format differs from the screen's.
+void Panel::Draw(const Region& damage)
+{
+    // More pieces than this are shown as one.
+    constexpr std::size_t kMostPieces = 32;
+    const auto light = static_cast<std::uint8_t>(m_light * 255);
+    SDL_SetSurfaceColorMod(m_screen, light, light, light);
+    const std::lock_guard lock(m_lock);
+    if (!m_surface)
+        return;
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(damage.Native(), &count);
+    for (const pixman_box32_t& box : std::span(boxes, count)) {
+        SDL_Rect from = ToSdl(box);
+        SDL_Rect to{m_origin.x + from.x * m_scale, m_origin.y + from.y * m_scale, from.w * m_scale, from.h * m_scale};
+        SDL_BlitScaled(m_screen, &from, m_surface, &to);
+        m_drawn.push_back(to);
+    }
+    if (m_drawn.size() > kMostPieces)
+        m_drawn.assign(1, {0, 0, m_surface->w, m_surface->h});
+    if (!m_drawn.empty() && !std::exchange(m_updateDue, true))
+        Push(SDL_USEREVENT);
+}
+
+// The display reads the window's pixels while it is told of them, so the device draws none meanwhile.
+void Panel::Present()
+{
+    m_presentDue = false;
+    m_presented = std::chrono::steady_clock::now();
+    const std::lock_guard lock(m_lock);
+    m_updateDue = false;
+    if (m_surface && !m_drawn.empty())
+        SDL_UpdateWindowSurfaceRects(m_window, m_drawn.data(), static_cast<int>(m_drawn.size()));
+    m_drawn.clear();
 }
 
 }

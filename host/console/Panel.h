@@ -2,10 +2,11 @@
 
 #include "host/console/Device.h"
 
+#include <chrono>
 #include <mutex>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -13,6 +14,10 @@ namespace host {
 
 // The device's screen and front as an SDL window. It lives on the main thread while the device runs on another:
 // input is posted to the device's loop, and pictures come back under the lock.
+//
+// What the screen changes is copied straight into the window's own pixels, which have the screen's format wherever
+// the display has true colour, and enlarged only when the window is larger than the screen. The display is then
+// told of those pixels alone, at most as often as it shows a picture.
 class Panel {
 public:
     Panel(Device& device, int scale);
@@ -23,18 +28,29 @@ public:
     static void Close();
 
 private:
+    using Instant = std::chrono::steady_clock::time_point;
+
     void Handle(const SDL_Event& event);
-    void Update(const Action& change);
+    void Fit();
+    void Draw(const Region& damage);
     void Present();
+    Point OnScreen(int x, int y) const;
 
     Device& m_device;
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
+    std::chrono::nanoseconds m_period; // of the display's pictures
+    Instant m_presented;
+    bool m_presentDue = false;
+    double m_pixelsPerPoint = 1; // the window's pixels for each unit of its mouse
 
-    std::mutex m_lock;
-    Compositor::Frame m_frame;
+    // The device's side, and under the lock what it shares with the window's.
+    SDL_Surface* m_screen = nullptr; // the compositor's pixels
     double m_light = 1;
+    std::mutex m_lock;
+    SDL_Surface* m_surface = nullptr; // the window's pixels
+    int m_scale = 1;
+    Point m_origin;                // of the screen in those
+    std::vector<SDL_Rect> m_drawn; // since the display was last told
     bool m_updateDue = false;
 };
 

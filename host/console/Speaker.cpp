@@ -6,8 +6,12 @@
 namespace host {
 namespace {
 
-// The mixer works in bursts, so a little sound is kept in hand; much more would only be delay.
-constexpr std::size_t kReserveFrames = kSampleRate * 30 / 1000;
+// The machine's sound takes this many frames at a time; each time wakes a thread, so fewer would cost more.
+constexpr std::uint16_t kFramesAtATime = 1024;
+
+// The mixer works in bursts, so a little more than the machine takes at a time is kept in hand; much more would
+// only be delay.
+constexpr std::size_t kReserveFrames = kSampleRate * 40 / 1000;
 constexpr std::size_t kMostQueuedFrames = kSampleRate * 200 / 1000;
 
 extern "C" void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -40,7 +44,7 @@ void Play(SDL_AudioDeviceID output, const Sound& sound)
 
 Speaker::Speaker(Mixer& mixer)
 {
-    const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 512};
+    const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = kFramesAtATime};
     SDL_AudioDeviceID output = 0;
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)

@@ -40,7 +40,7 @@ Compositor::Compositor(EventLoop& loop, Scheduler& scheduler, Desktop& desktop)
 
 const Compositor::Frame& Compositor::Screen()
 {
-    Compose();
+    Compose(true);
     return m_frame;
 }
 
@@ -52,33 +52,37 @@ void Compositor::AfterEvent()
         m_deadline = m_loop.After(kLongestDelay, [this] { Compose(); });
 }
 
-void Compositor::Compose()
+void Compositor::Compose(bool looked)
 {
     const Window* foreground = m_desktop.Foreground();
     const bool waitCursor = foreground && foreground->thread->Owner().showsWaitCursor;
     if (std::exchange(m_waitCursor, waitCursor) != waitCursor || (waitCursor && !m_damage.IsEmpty()))
         m_damage = m_damage | kCursor;
     m_deadline.reset();
-    if (m_damage.IsEmpty())
-        return;
+    if (!m_damage.IsEmpty()) {
+        ++m_composed;
+        m_unpainted = m_unpainted | std::exchange(m_damage, {});
+    }
+    if (!m_unpainted.IsEmpty() && (looked || composed.IsHeard()))
+        Paint();
+}
 
+void Compositor::Paint()
+{
     const Image screen = ScreenSized(PIXMAN_x8r8g8b8, m_frame.data());
     const std::vector<Layer> layers = LayersToPaint();
-    Region uncovered = m_damage;
+    Region uncovered = m_unpainted;
     for (const Layer& layer : layers)
-        uncovered = uncovered - (layer.clip & layer.window->opaque.Moved(layer.window->Origin()));
+        uncovered = uncovered - (layer.clip & layer.window->Opaque().Moved(layer.window->Origin()));
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(uncovered.Native(), &count);
     const pixman_color_t black{0, 0, 0, 0xFFFF};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, screen.get(), &black, count, boxes);
     for (const Layer& layer : layers)
         Paint(screen.get(), layer);
-    if (waitCursor)
+    if (m_waitCursor)
         PaintWaitCursor();
-
-    m_damage = {};
-    ++m_composed;
-    composed(m_frame);
+    composed(m_frame, std::exchange(m_unpainted, {}));
 }
 
 // Back to front, each clipped to what no opaque pixel in front of it hides, so that every pixel of a picture is
@@ -91,8 +95,8 @@ std::vector<Compositor::Layer> Compositor::LayersToPaint() const
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         const Window& window = *layer->window;
         const Point origin = window.Origin();
-        layer->clip = (m_damage & window.area & (window.drawn + origin)) - hidden;
-        hidden = hidden | (layer->clip & window.opaque.Moved(origin));
+        layer->clip = (m_unpainted & window.area & (window.drawn + origin)) - hidden;
+        hidden = hidden | (layer->clip & window.Opaque().Moved(origin));
     }
     std::erase_if(layers, [](const Layer& layer) { return layer.clip.IsEmpty(); });
     return layers;
@@ -113,7 +117,7 @@ void Compositor::Paint(pixman_image_t* screen, const Layer& layer)
     const Window& window = *layer.window;
     const Point origin = window.Origin();
     const Image surface = ScreenSized(PIXMAN_a8r8g8b8, window.surface.As<std::uint32_t>());
-    const Region opaque = layer.clip & window.opaque.Moved(origin);
+    const Region opaque = layer.clip & window.Opaque().Moved(origin);
     for (const auto& [operation, clip] : {std::pair{PIXMAN_OP_SRC, opaque}, {PIXMAN_OP_OVER, layer.clip - opaque}}) {
         if (clip.IsEmpty())
             continue;

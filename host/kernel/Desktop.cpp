@@ -204,11 +204,28 @@ void Desktop::ChangeFocus(const Action& change)
     }
 }
 
+// Each rectangle is judged by its pixels as they are when it is looked at, so a pixel counts as opaque only if it is.
+void Window::NoteDrawn(const Rect& rect)
+{
+    constexpr std::size_t kMostUnchecked = 32;
+    drawn = drawn | rect;
+    if (std::ranges::find(uncheckedDrawing, rect) == uncheckedDrawing.end())
+        uncheckedDrawing.push_back(rect);
+    if (uncheckedDrawing.size() >= kMostUnchecked)
+        Opaque();
+}
+
+const Region& Window::Opaque() const
+{
+    for (const Rect& rect : std::exchange(uncheckedDrawing, {}))
+        checkedOpaque = IsOpaque(surface, rect) ? checkedOpaque | rect : checkedOpaque - rect;
+    return checkedOpaque;
+}
+
 void Desktop::MarkDrawn(Window& window, const Rect& rect)
 {
     const Rect drawn = rect & kScreen;
-    window.drawn = window.drawn | drawn;
-    window.opaque = IsOpaque(window.surface, drawn) ? window.opaque | drawn : window.opaque - drawn;
+    window.NoteDrawn(drawn);
     damaged(window.area & (drawn + window.Origin()));
 }
 

@@ -13,8 +13,8 @@ class Scheduler {
 public:
     Scheduler(EventLoop& loop, Clock& clock, Log& log);
 
-    // The handler takes (Thread&, const Request&) and returns the request's Reply, nothing for wire::Done,
-    // or a Waiting<Reply>. When it throws, the program is dropped.
+    // The handler takes (Thread&, const Request&) and returns the request's Reply, nothing for wire::Done or
+    // wire::Unanswered, or a Waiting<Reply>. When it throws, the program is dropped.
     template <class Request, class Handler>
     void Serve(Handler handler);
 
@@ -57,7 +57,9 @@ void Scheduler::Serve(Handler handler)
     using Result = std::invoke_result_t<Handler, Thread&, const Request&>;
     m_handlers[wire::AnyRequest(Request{}).index()] = [handler](Thread& thread, const wire::AnyRequest& any) {
         const auto& request = std::get<Request>(any);
-        if constexpr (std::is_void_v<Result>) {
+        if constexpr (std::is_same_v<Reply, wire::Unanswered>) {
+            handler(thread, request);
+        } else if constexpr (std::is_void_v<Result>) {
             static_assert(std::is_same_v<Reply, wire::Done>);
             handler(thread, request);
             thread.Reply(wire::Done{});

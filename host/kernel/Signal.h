@@ -10,6 +10,7 @@ template <class... Arguments>
 class Signal {
 public:
     void Listen(std::function<void(Arguments...)> listener) { m_listeners.push_back(std::move(listener)); }
+    bool IsHeard() const { return !m_listeners.empty(); }
 
     void operator()(Arguments... arguments) const
     {

@@ -24,7 +24,6 @@ struct Window {
 
     SharedMemory surface;
     Rect drawn;       // no pixel outside it was ever drawn
-    Region opaque;    // within that, pixels known to be opaque, which hide whatever lies beneath them
     Region area;      // on the screen: within its ancestors, and empty while any of them is hidden
     Region uncovered; // the part of that which no other window lies over
 
@@ -33,6 +32,13 @@ struct Window {
     bool TakesInput() const { return enabled && (!parent || parent->TakesInput()); }
     Point Origin() const { return parent ? parent->Origin() + rect.TopLeft() : Point{}; }
     Window& TopLevel() { return IsTopLevel() ? *this : parent->TopLevel(); }
+
+    // Pixels known to be opaque, within what was drawn, which hide whatever lies beneath them. What is drawn is
+    // looked at only when the screen is composed from it, and once however often it was drawn over till then.
+    void NoteDrawn(const Rect& rect);
+    const Region& Opaque() const;
+    mutable Region checkedOpaque;               // as far as it was looked at
+    mutable std::vector<Rect> uncheckedDrawing; // since then
 };
 
 }

@@ -52,6 +52,13 @@ wire::AnyReply Exchange(const wire::AnyRequest& request, UniqueFd* attachment)
     std::_Exit(EXIT_FAILURE);
 }
 
+void Tell(const wire::AnyRequest& request)
+{
+    ++g_exchanges;
+    if (!wire::SendPacket(Socket(), wire::Encode(request)))
+        std::_Exit(EXIT_FAILURE);
+}
+
 void NoteDrawing(wire::WindowId window, const Rect& rect)
 {
     for (wire::Damage& noted : std::span(t_drawing.windows).first(t_drawing.count)) {
@@ -68,7 +75,7 @@ void NoteDrawing(wire::WindowId window, const Rect& rect)
 void FlushDrawing()
 {
     for (const wire::Damage& damage : std::span(t_drawing.windows).first(std::exchange(t_drawing.count, 0)))
-        Call(damage);
+        Tell(damage);
 }
 
 ThreadScope::ThreadScope(UniqueFd socket) : m_socket(std::move(socket))

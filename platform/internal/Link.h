@@ -16,6 +16,9 @@ typename Request::Reply Call(const Request& request, UniqueFd* attachment = null
     return std::get<typename Request::Reply>(Exchange(request, attachment));
 }
 
+// A request that gets no reply.
+void Tell(const wire::AnyRequest& request);
+
 // Drawing reaches the screen when the thread next waits, so that a redraw is never seen half done.
 void NoteDrawing(wire::WindowId window, const Rect& rect);
 void FlushDrawing();

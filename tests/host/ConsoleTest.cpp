@@ -1,6 +1,7 @@
 #include "appkit/Jpeg.h"
 #include "base/UniqueFd.h"
 #include "host/console/ControlClient.h"
+#include "protocol/Hardware.h"
 #include "tests/support/Device.h"
 
 #include <csignal>
@@ -377,6 +378,27 @@ TEST(Console, TheWindowSaysOnlyItsOwnLines)
     EXPECT_THAT(device.Greeting(), HasSubstr("to turn the device off, close its window, press Ctrl+C here"));
     const std::string said = ReadText(folder / "said");
     EXPECT_THAT(said, testing::MatchesRegex("(korvel: [^\n]*\n)*")) << said;
+}
+
+// Through SDL's own path to a sound card, which its disk driver takes at a card's pace.
+TEST(Console, TheWindowIsHeard)
+{
+    const Display display;
+    const TemporaryFolder folder;
+    const fs::path heard = folder / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    Device device;
+    device.Registry().SetNumber(u"HKCU\\" + std::u16string(hw::kVolumeKey), hw::kClickValue, hw::kClickOnTap);
+    device.BootBare({"--scale", "1"});
+    device.Advance(100);
+    device.Tap(100, 100);
+    EXPECT_TRUE(Eventually([&] {
+        device.Advance(10);
+        const std::string sound = ReadText(heard);
+        return std::ranges::any_of(sound, [](char byte) { return byte != 0; });
+    }));
+    setenv("SDL_AUDIODRIVER", "none", 1);
 }
 
 }
