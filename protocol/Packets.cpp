@@ -38,11 +38,8 @@ bool SendPacket(const UniqueFd& socket, ByteView packet, const UniqueFd& attachm
     return sent > 0;
 }
 
-ByteView ReceivePacket(const UniqueFd& socket, UniqueFd* attachment)
+ByteView ReceivePacket(const UniqueFd& socket, PacketBuffer& buffer, UniqueFd* attachment)
 {
-    // On the heap: as much in each thread's own storage would leave no room in the small stacks that libraries
-    // give their threads (SDL's for the sound, among them).
-    thread_local std::vector<std::uint8_t> buffer(kLargestPacket);
     Envelope envelope(buffer.data(), buffer.size(), attachment != nullptr);
     ssize_t size = 0;
     while ((size = recvmsg(socket.Get(), &envelope.header, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {

@@ -6,6 +6,7 @@
 #include "protocol/VideoRequests.h"
 #include "protocol/WindowRequests.h"
 
+#include <array>
 #include <optional>
 
 // Every thread of every program has a socket of its own to the host. It sends one request and waits for the
@@ -39,8 +40,13 @@ inline constexpr std::size_t kLargestPacket = 64 * 1024;
 // A packet may carry one descriptor.
 bool SendPacket(const UniqueFd& socket, ByteView packet, const UniqueFd& attachment = {});
 
-// The packet, valid until the thread receives the next; empty when the other side has gone.
+// Where a packet is received. Each receiving thread has its own; the host's one thread keeps one, and each thread of
+// a program one in its own storage, which the host's threads do not carry: the small stacks that libraries give
+// their threads (SDL's for the sound, among them) would have no room left.
+using PacketBuffer = std::array<std::uint8_t, kLargestPacket>;
+
+// The packet, in the buffer, valid until the next is received into it; empty when the other side has gone.
 // A descriptor that came with it is taken only when there is a place for it.
-ByteView ReceivePacket(const UniqueFd& socket, UniqueFd* attachment = nullptr);
+ByteView ReceivePacket(const UniqueFd& socket, PacketBuffer& buffer, UniqueFd* attachment = nullptr);
 
 }

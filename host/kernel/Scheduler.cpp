@@ -72,7 +72,7 @@ void Scheduler::EndThread(Thread& thread)
 void Scheduler::Receive(Thread& thread)
 {
     errno = 0;
-    const ByteView packet = wire::ReceivePacket(thread.Socket());
+    const ByteView packet = wire::ReceivePacket(thread.Socket(), *m_received);
     if (!packet.empty() && !thread.Owner().IsDying())
         return Dispatch(thread, packet);
     if (errno == EAGAIN)

@@ -4,6 +4,7 @@
 #include "host/kernel/Thread.h"
 
 #include <array>
+#include <memory>
 
 namespace host {
 
@@ -45,6 +46,7 @@ private:
     Log& m_log;
     std::array<std::function<void(Thread&, const wire::AnyRequest&)>, std::variant_size_v<wire::AnyRequest>> m_handlers;
     std::vector<std::shared_ptr<Thread>> m_threads;
+    std::unique_ptr<wire::PacketBuffer> m_received = std::make_unique<wire::PacketBuffer>();
     Action m_whenSettled;
     std::chrono::steady_clock::time_point m_settlingSince;
     EventLoop::Subscription m_patienceTimer;

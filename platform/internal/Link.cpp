@@ -8,8 +8,9 @@
 namespace hostlink {
 namespace {
 
-// Neither has a destructor, so both still serve while a program's global objects are destroyed.
+// None has a destructor, so all still serve while a program's global objects are destroyed.
 thread_local const UniqueFd* t_socket = nullptr;
+thread_local wire::PacketBuffer t_received;
 thread_local struct {
     std::array<wire::Damage, 16> windows;
     std::size_t count;
@@ -44,7 +45,7 @@ wire::AnyReply Exchange(const wire::AnyRequest& request, UniqueFd* attachment)
 {
     ++g_exchanges;
     if (wire::SendPacket(Socket(), wire::Encode(request))) {
-        if (auto reply = wire::DecodeReply(wire::ReceivePacket(Socket(), attachment))) {
+        if (auto reply = wire::DecodeReply(wire::ReceivePacket(Socket(), t_received, attachment))) {
             ++g_exchanges;
             return std::move(*reply);
         }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <fcntl.h>
+#include <memory>
 
 namespace fuzz {
 namespace {
@@ -112,12 +113,13 @@ void Converse(ByteView input)
     const auto thread = scheduler.AddThread(process, std::move(sockets.first));
 
     std::vector<UniqueFd> received;
+    const auto buffer = std::make_unique<wire::PacketBuffer>();
     wire::WindowId own = 0;
     while (!input.empty() && thread->Socket() && !process->IsDying()) {
         const ByteView packet = input.subspan(1, std::min<std::size_t>(input[0], input.size() - 1));
         input = input.subspan(1 + packet.size());
         scheduler.Dispatch(*thread, WithOwnWindow(packet, own));
-        const auto reply = wire::DecodeReply(wire::ReceivePacket(sockets.second, &received.emplace_back()));
+        const auto reply = wire::DecodeReply(wire::ReceivePacket(sockets.second, *buffer, &received.emplace_back()));
         if (const auto* number = reply ? std::get_if<wire::Number>(&*reply) : nullptr; number && received.back())
             own = number->value;
         bare.LetTimePass();
