@@ -111,12 +111,13 @@ void Mixer::Shape()
                         static_cast<std::int16_t>(Shaped(mix[2 * i + 1], 1))};
         return;
     }
+    // Scaled and clamped in place first, then narrowed: so each loop becomes the processor's vector instructions.
     const float volume = m_shaping.volume;
-    const auto scaled = [volume](float sample) {
-        return static_cast<std::int16_t>(std::clamp(sample * volume, -32768.0F, 32767.0F));
-    };
+    float* const samples = m_mix.data();
+    for (std::size_t i = 0; i < m_mix.size(); ++i)
+        samples[i] = std::min(std::max(samples[i] * volume, -32768.0F), 32767.0F);
     for (std::size_t i = 0; i < m_sound.size(); ++i)
-        sound[i] = {scaled(mix[2 * i]), scaled(mix[2 * i + 1])};
+        sound[i] = {static_cast<std::int16_t>(mix[2 * i]), static_cast<std::int16_t>(mix[2 * i + 1])};
 }
 
 float Mixer::Shaped(float sample, std::size_t channel)
