@@ -81,18 +81,25 @@ UniqueFd Location::OpenFolderIn(const UniqueFd& folder, const std::string& name)
     return UniqueFd(openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-bool Location::Replace(ByteView contents, unsigned mode) const
+bool Location::PutInPlace(ByteView contents, unsigned mode) const
 {
     const std::string draft = "." + name + ".new";
     unlinkat(folder.Get(), draft.c_str(), 0);
     const UniqueFd file(openat(folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file || !WriteAll(file, contents) || fdatasync(file.Get()) != 0 ||
         renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) != 0) {
+        const int error = errno;
         unlinkat(folder.Get(), draft.c_str(), 0);
+        errno = error;
         return false;
     }
+    return true;
+}
+
+bool Location::Replace(ByteView contents, unsigned mode) const
+{
     // Until its folder is synced the new name may still be lost with the power, and the old contents come back.
-    return fsync(folder.Get()) == 0;
+    return PutInPlace(contents, mode) && fsync(folder.Get()) == 0;
 }
 
 namespace {

@@ -38,6 +38,10 @@ struct Location {
 
     // Gives the file these contents whole or not at all, whenever the power may fail.
     bool Replace(ByteView contents, unsigned mode = 0644) const;
+
+    // The same but for the sync of the folder, which one that puts many files in it makes once after all: until
+    // then the new name may still be lost with the power. When it fails, errno says why.
+    bool PutInPlace(ByteView contents, unsigned mode = 0644) const;
 };
 
 // Every name in a folder but "." and "..", in no order.

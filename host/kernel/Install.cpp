@@ -43,33 +43,18 @@ void Check(bool done, const std::string& shown)
         Refuse(shown, errno);
 }
 
+// The build's files are small enough to be read whole.
 void CopyFileSynced(const fs::path& source, const UniqueFd& folder, const std::string& name, const std::string& shown)
 {
     const UniqueFd from(open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (!from || fstat(from.Get(), &status) != 0)
+    const auto contents = from && fstat(from.Get(), &status) == 0
+                              ? ReadAll(from, static_cast<std::size_t>(status.st_size))
+                              : std::nullopt;
+    if (!contents)
         throw Refusal("cannot read {} of the build: {}", source.string(), std::strerror(errno));
-
-    const std::string draft = "." + name + ".new";
-    unlinkat(folder.Get(), draft.c_str(), 0);
-    const UniqueFd to(openat(folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    Check(static_cast<bool>(to), shown);
-    char buffer[64 * 1024];
-    for (ssize_t count = 0; (count = read(from.Get(), buffer, sizeof buffer)) != 0;) {
-        if (count < 0)
-            throw Refusal("cannot read {} of the build: {}", source.string(), std::strerror(errno));
-        const bool written = WriteAll(to, ByteView(reinterpret_cast<const std::uint8_t*>(buffer), count));
-        if (!written)
-            unlinkat(folder.Get(), draft.c_str(), 0);
-        Check(written, shown);
-    }
-    const bool stored = fchmod(to.Get(), (status.st_mode & S_IRWXU) | S_IRUSR | S_IWUSR) == 0 && fsync(to.Get()) == 0 &&
-                        renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0;
-    if (!stored) {
-        const int error = errno;
-        unlinkat(folder.Get(), draft.c_str(), 0);
-        Refuse(shown, error);
-    }
+    Check(Location{folder.Duplicate(), name}.PutInPlace(*contents, (status.st_mode & S_IRWXU) | S_IRUSR | S_IWUSR),
+          shown);
 }
 
 UniqueFd OpenOrMakeFolder(const UniqueFd& folder, const std::string& name, const std::string& shown)
