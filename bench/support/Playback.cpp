@@ -18,15 +18,21 @@ constexpr double kSeconds = 20; // then each side's processor time is taken over
 // The device mixes 16-bit stereo at 44.1 kHz, and mpv is asked for the same, so both sides move the same bytes.
 constexpr int kSoundBytesPerSecond = 44100 * 2 * 2;
 
-// The top four cores, where the machine's other work lands last.
+// The top four of the cores that the bench may use, where the machine's other work lands last; so two benches
+// started with taskset on different cores keep out of each other's way.
 cpu_set_t CoreSet(Side side)
 {
-    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
-    const int first = std::max(0, cores - (side == Side::Device ? 4 : 2));
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    std::vector<int> cores;
+    for (int core = CPU_SETSIZE - 1; core >= 0 && cores.size() < 4; --core)
+        if (CPU_ISSET(core, &allowed))
+            cores.push_back(core);
     cpu_set_t set;
     CPU_ZERO(&set);
-    for (int core = first; core < std::min(first + 2, cores); ++core)
-        CPU_SET(core, &set);
+    const std::size_t first = side == Side::Reference ? 0 : 2;
+    for (std::size_t i = first; i < std::min(first + 2, cores.size()); ++i)
+        CPU_SET(cores[i], &set);
     return set;
 }
 
