@@ -34,7 +34,7 @@ Places PlacesOf(const Axis& axis, int stride, int first, int count, int length)
     const auto startOf = static_cast<pixman_fixed_t>((std::int64_t{axis.scale} * 0x8000 + 0x8000) >> 16);
     Places places{stride, {}, {}};
     for (int index = first; index < first + count; ++index) {
-        const pixman_fixed_t centre = axis.scale * index + startOf;
+        const auto centre = static_cast<pixman_fixed_t>(std::int64_t{axis.scale} * index + startOf);
         const pixman_fixed_t rounded = ((centre >> phaseShift) << phaseShift) + ((1 << phaseShift) >> 1);
         places.phases.push_back((rounded & 0xFFFF) >> phaseShift);
         const int tap = pixman_fixed_to_int(rounded - pixman_fixed_e - offset);
@@ -135,12 +135,17 @@ constexpr bool kPairs = false;
 bool Stretch(const CBitmap& target, const CRect& area, const CRect& to, const CBitmap& source, const CRect& part,
              std::span<const pixman_fixed_t> filter, pixman_fixed_t scaleX, pixman_fixed_t scaleY)
 {
-    const Axis across{pixman_fixed_to_int(filter[0]), pixman_fixed_to_int(filter[2]), filter.data() + 4, scaleX};
+    constexpr std::size_t kHead = 4;
+    constexpr std::int64_t kMostWeights = 1 << 20;
+    if (filter.size() < kHead)
+        return false;
+    const Axis across{pixman_fixed_to_int(filter[0]), pixman_fixed_to_int(filter[2]), filter.data() + kHead, scaleX};
     const Axis down{pixman_fixed_to_int(filter[1]), pixman_fixed_to_int(filter[3]),
                     across.weights + (across.taps << across.phaseBits), scaleY};
     const int stride = (across.taps + 1) / 2 * 2;
-    constexpr std::int64_t kMostWeights = 1 << 20;
-    if (std::int64_t{stride} * down.taps << (across.phaseBits + down.phaseBits) > kMostWeights)
+    if (filter.size() != kHead + (std::size_t{1} << across.phaseBits) * across.taps +
+                             (std::size_t{1} << down.phaseBits) * down.taps ||
+        std::int64_t{stride} * down.taps << (across.phaseBits + down.phaseBits) > kMostWeights)
         return false;
     const Places columns = PlacesOf(across, stride, area.left - to.left, area.Width(), part.Width());
     const Places rows = PlacesOf(down, down.taps, area.top - to.top, area.Height(), part.Height());
