@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint32_t kVolumeTaken = kDriverPage + hw::DriverGlobals::kVolumeTaken;
 constexpr float kDecibelsPerStep = 3;
 constexpr std::uint32_t kLongestRing = 120 * kSampleRate;
+constexpr std::size_t kLongestLateWake = kSampleRate / 2;
 
 class ClickSound : public Mixer::Source {
 public:
@@ -73,13 +74,21 @@ void AudioDriver::ServeStreams()
     scheduler.Serve<wire::FlushSound>([this](Thread& thread, const wire::FlushSound& request) {
         m_mixer.Change([stream = thread.Owner().Get<SoundStream>(request.sound)] { stream->Flush(); });
     });
+    // This is also how the mixer learns that a ring which had run dry has been filled. A writer that will still have
+    // sound in hand when its wait is over is told at the first event after that, within half of what it will hold,
+    // and so most often with other work rather than with a wake-up of its own.
     scheduler.Serve<wire::WaitSound>([this](Thread& thread, const wire::WaitSound& request) {
-        // This is also how the mixer learns that a ring which had run dry has been filled.
         m_mixer.CatchUp();
         const auto stream = thread.Owner().Get<SoundStream>(request.sound);
+        const std::size_t later = std::min<std::size_t>(request.queued / 2, kLongestLateWake);
         if (stream->IsSounding() && stream->Queued() > request.queued)
-            m_mixer.WakeAfter(stream->Queued() - request.queued);
-        return WaitUntil([stream, most = request.queued] { return stream->Queued() <= most; }, request.milliseconds);
+            m_mixer.WakeAfter(stream->Queued() - request.queued + later);
+        return WaitUntil(
+            [this, stream, most = request.queued] {
+                m_mixer.CatchUp();
+                return stream->Queued() <= most;
+            },
+            request.milliseconds);
     });
 }
 

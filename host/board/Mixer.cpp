@@ -76,8 +76,11 @@ void Mixer::PlanWake()
                 first = std::min(first.value_or(INT64_MAX), m_mixedFrames + static_cast<std::int64_t>(*left));
     if (!first)
         return m_wake.Cancel();
-    // The first moment at which that frame is due, rounded up.
+    // The first moment at which that frame is due, rounded up; an alarm already set for it stays as it is.
     const Duration at((*first * 1'000'000 + kSampleRate - 1) / kSampleRate);
+    if (m_wake.IsSet() && m_wakeAt == at)
+        return;
+    m_wakeAt = at;
     m_wake.After(std::max(at - m_clock.Now(), Duration::zero()), [this] { CatchUp(); });
 }
 

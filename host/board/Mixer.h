@@ -110,6 +110,7 @@ private:
     Alarm m_tick;
     Alarm m_wake;
     std::set<std::int64_t> m_wakes; // the frames at which something waits
+    Duration m_wakeAt{};
     std::vector<std::weak_ptr<Source>> m_sources;
     Shaping m_shaping;
     bool m_continuous = false;

@@ -57,31 +57,35 @@ std::int64_t SoundQueue::TakeBack(std::int64_t from, std::int64_t step)
     return back;
 }
 
+// Whole runs are copied at once, between the frames where it slips.
 void SoundQueue::Take(std::span<SoundFrame> into)
 {
     std::size_t taken = 0;
-    if (m_slip == 0) {
-        taken = std::min(into.size(), m_held);
-        CopyFront(into.first(taken));
-        Drop(taken);
-        if (taken > 0)
+    const auto copy = [&](std::size_t frames) {
+        frames = std::min({frames, into.size() - taken, m_held});
+        CopyFront(into.subspan(taken, frames));
+        Drop(frames);
+        taken += frames;
+        if (frames > 0)
             m_last = into[taken - 1];
-    }
-    for (; taken < into.size() && m_held > 0; ++taken) {
-        if (m_slip != 0 && ++m_sinceSlip % kSlipEvery == 0) {
-            if (m_slip > 0) {
-                into[taken] = m_last;
-                --m_slip;
-                continue;
-            }
-            if (m_held > 1) {
-                Drop(1);
-                ++m_slip;
-            }
+        return frames;
+    };
+    while (taken < into.size() && m_held > 0) {
+        if (m_slip == 0) {
+            copy(into.size());
+            break;
         }
-        CopyFront(into.subspan(taken, 1));
-        m_last = into[taken];
-        Drop(1);
+        m_sinceSlip += static_cast<std::uint32_t>(copy(kSlipEvery - 1 - m_sinceSlip));
+        if (taken == into.size() || m_held == 0)
+            break;
+        m_sinceSlip = 0;
+        if (m_slip > 0) {
+            into[taken++] = m_last;
+            --m_slip;
+        } else if (m_held > 1) {
+            Drop(1);
+            ++m_slip;
+        }
     }
     std::fill(into.begin() + static_cast<std::ptrdiff_t>(taken), into.end(), SoundFrame{});
 }
