@@ -3,6 +3,7 @@
 #include "platform/File.h"
 #include "platform/Thread.h"
 #include "platform/internal/Link.h"
+#include "platform/internal/SinceBoot.h"
 #include "protocol/Memory.h"
 
 namespace {
@@ -48,7 +49,7 @@ void AudioUpdateFromRegistry()
     hostlink::Call(wire::ReloadAudioSettings{});
 }
 
-CWaveOut::CWaveOut(DWORD bufferFrames, bool looped) : m_capacity(bufferFrames)
+CWaveOut::CWaveOut(DWORD bufferFrames, bool looped) : m_capacity(bufferFrames), m_looped(looped)
 {
     UniqueFd memory;
     m_stream = CHandle(hostlink::Call(wire::OpenSound{bufferFrames, looped}, &memory).value);
@@ -68,7 +69,7 @@ bool CWaveOut::Write(std::span<const SoundFrame> frames)
         std::copy_n(frames.begin(), count, ring.Frames() + written % m_capacity);
         ring.written = written + count;
         frames = frames.subspan(count);
-        if (ring.played >= written)
+        if (FramesPlayed() >= written)
             WaitUntilQueued(m_capacity, 0); // it had run dry: wake the mixer
     }
     return true;
@@ -94,8 +95,8 @@ std::uint64_t CWaveOut::FramesWritten() const
     return m_ring.As<wire::SoundRing>()->written;
 }
 
+// As the host has said that it goes on, so that a player that follows its sound asks nothing for it.
 std::uint64_t CWaveOut::FramesPlayed() const
 {
-    WaitUntilQueued(m_capacity, 0); // brings the mixer up to this moment
-    return m_ring.As<wire::SoundRing>()->played;
+    return m_ring.As<wire::SoundRing>()->PlayedAt(SinceBoot().count() * kSampleRate / 1'000'000, m_looped);
 }

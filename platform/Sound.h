@@ -37,6 +37,7 @@ public:
 
 private:
     DWORD m_capacity;
+    bool m_looped;
     CHandle m_stream;
     SharedMemory m_ring;
 };

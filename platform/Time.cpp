@@ -2,6 +2,7 @@
 
 #include "base/SharedMemory.h"
 #include "platform/internal/Link.h"
+#include "platform/internal/SinceBoot.h"
 #include "protocol/Memory.h"
 
 #include <algorithm>
@@ -32,16 +33,21 @@ SYSTEMTIME FromEpoch(milliseconds since)
 }
 
 // Read so often, by players above all, that a call each time would cost more than everything else they do.
-// Never less than it returned before, in any thread of the program.
-DWORD GetTickCount()
+microseconds SinceBoot()
 {
     static const SharedMemory memory = [] {
         UniqueFd page;
         hostlink::Call(wire::OpenClockPage{}, &page);
         return SharedMemory(page, sizeof(wire::ClockPage), SharedMemory::Access::Read);
     }();
+    return memory.As<wire::ClockPage>()->Read();
+}
+
+// Never less than it returned before, in any thread of the program.
+DWORD GetTickCount()
+{
     static std::atomic<std::int64_t> latest = 0;
-    const std::int64_t now = floor<milliseconds>(memory.As<wire::ClockPage>()->Read()).count();
+    const std::int64_t now = floor<milliseconds>(SinceBoot()).count();
     std::int64_t seen = latest;
     while (seen < now && !latest.compare_exchange_weak(seen, now)) {
     }

@@ -25,4 +25,26 @@ std::chrono::microseconds ClockPage::Read() const
     }
 }
 
+std::uint64_t SoundRing::PlayedAt(std::int64_t now, bool looped) const
+{
+    for (;;) {
+        const std::uint32_t before = sequence;
+        if (before % 2 != 0) {
+            std::this_thread::yield();
+            continue;
+        }
+        const std::uint64_t counted = played;
+        const std::int64_t at = countedAt;
+        const std::int64_t from = passesFrom;
+        const std::uint64_t limit = written;
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (sequence != before)
+            continue;
+        if (from == kStands)
+            return counted;
+        const auto passed = static_cast<std::uint64_t>(std::max<std::int64_t>(0, now - std::max(from, at)));
+        return looped ? counted + passed : std::max(counted, std::min(counted + passed, limit));
+    }
+}
+
 }

@@ -37,10 +37,22 @@ struct ClockPage {
 inline constexpr std::uint32_t kBusStart = hw::kLcdBlock.address; // the lowest
 inline constexpr std::uint32_t kBusBytes = 0x06000000;
 
-// A ring of sound; its frames follow the two counters, which only ever grow.
+// A ring of sound; its frames follow the counters. `written` and `played` only ever grow. So that a program can
+// read how far it has been played without a call, the host says how `played` goes on with the device's time: it
+// stood where it stands at the device's frame `countedAt`, and grows by one a frame from the frame `passesFrom` on,
+// up to `written` unless the ring is looped; it stands while `passesFrom` is kStands. The host writes the three
+// while `sequence` is odd.
 struct SoundRing {
+    static constexpr std::int64_t kStands = INT64_MAX;
+
     std::atomic<std::uint64_t> written;
     std::atomic<std::uint64_t> played;
+    std::atomic<std::uint32_t> sequence;
+    std::atomic<std::int64_t> countedAt;
+    std::atomic<std::int64_t> passesFrom;
+
+    // At the device's frame `now`.
+    std::uint64_t PlayedAt(std::int64_t now, bool looped) const;
 
     SoundFrame* Frames() { return reinterpret_cast<SoundFrame*>(this + 1); }
     static std::size_t BytesFor(std::size_t frames) { return sizeof(SoundRing) + frames * sizeof(SoundFrame); }

@@ -62,18 +62,19 @@ void Mixer::WakeAfter(std::size_t frames)
     PlanWake();
 }
 
-// Unheard, it also catches up when a source falls silent, so that sound written after that is not counted as
-// played during the silence.
+// Unless a recording hears every frame as it becomes due, it also catches up when a source falls silent, so that
+// sound written after that is not counted as played during the silence.
 void Mixer::PlanWake()
 {
     std::erase_if(m_wakes, [this](std::int64_t frame) { return frame <= m_mixedFrames; });
     std::optional<std::int64_t> first;
     if (!m_wakes.empty())
         first = *m_wakes.begin();
-    for (const auto& weak : m_sources)
-        if (const auto source = weak.lock(); source && source->IsSounding() && !IsHeard())
-            if (const auto left = source->FramesLeft())
-                first = std::min(first.value_or(INT64_MAX), m_mixedFrames + static_cast<std::int64_t>(*left));
+    if (!m_continuous)
+        ForEachSounding([&](Source& source, std::int64_t since) {
+            if (const auto left = source.FramesLeft())
+                first = std::min(first.value_or(INT64_MAX), since + static_cast<std::int64_t>(*left));
+        });
     if (!first)
         return m_wake.Cancel();
     // The first moment at which that frame is due, rounded up; an alarm already set for it stays as it is.
@@ -249,6 +250,12 @@ void Mixer::Refresh(bool changed)
     if (PlaysAhead())
         MixAhead();
     PlanTicks();
+    for (const auto& weak : m_sources) {
+        const auto found = std::ranges::find_if(m_sounding, [&](const Sounding& each) {
+            return !each.source.owner_before(weak) && !weak.owner_before(each.source);
+        });
+        weak.lock()->Counted(m_mixedFrames, found == m_sounding.end() ? std::nullopt : std::optional(found->from));
+    }
 }
 
 // Without the tone filters a sample is only scaled.

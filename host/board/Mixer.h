@@ -25,6 +25,10 @@ public:
 
         // How long it sounds on, as far as it knows.
         virtual std::optional<std::size_t> FramesLeft() const { return std::nullopt; }
+
+        // After every change and catch-up: the frame that it has been played up to, and the frame from which it
+        // goes on with the device's time, if it sounds.
+        virtual void Counted(std::int64_t /*at*/, std::optional<std::int64_t> /*passesFrom*/) {}
     };
 
     // A speaker plays the sound a little ahead of the device's time, as a sound card is fed, and gives back what a

@@ -13,6 +13,17 @@ std::size_t SoundStream::Queued() const
     return m_looped ? m_capacity : std::min<std::uint64_t>(Ring().written - m_played, m_capacity);
 }
 
+// The program reads the count with these, under the sequence, so it is never seen without them.
+void SoundStream::Counted(std::int64_t at, std::optional<std::int64_t> passesFrom)
+{
+    wire::SoundRing& ring = Ring();
+    ++ring.sequence;
+    ring.played = m_played;
+    ring.countedAt = at;
+    ring.passesFrom = passesFrom.value_or(wire::SoundRing::kStands);
+    ++ring.sequence;
+}
+
 // In at most two runs, since the ring wraps round, so that neither needs the wrap in its loop.
 void SoundStream::AddTo(Mixer::Samples mix, std::size_t ahead) const
 {

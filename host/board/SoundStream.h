@@ -13,6 +13,7 @@ public:
     void AddTo(Mixer::Samples mix, std::size_t ahead) const override;
     void PassOver(std::size_t frames) override { Advance(Playable(frames)); }
     std::optional<std::size_t> FramesLeft() const override { return m_looped ? std::nullopt : std::optional(Queued()); }
+    void Counted(std::int64_t at, std::optional<std::int64_t> passesFrom) override;
 
     std::size_t Queued() const;
     void Flush() { Advance(Queued()); }
@@ -23,7 +24,7 @@ public:
 private:
     wire::SoundRing& Ring() const { return *m_memory.As<wire::SoundRing>(); }
     std::size_t Playable(std::size_t frames) const { return m_looped ? frames : std::min(frames, Queued()); }
-    void Advance(std::size_t frames) { Ring().played = m_played += frames; }
+    void Advance(std::size_t frames) { m_played += frames; }
 
     SharedMemory m_memory;
     std::size_t m_capacity;
