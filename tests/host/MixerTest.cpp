@@ -1,5 +1,6 @@
 #include "host/board/Mixer.h"
 #include "host/board/SoundQueue.h"
+#include "protocol/Memory.h"
 
 #include <gtest/gtest.h>
 #include <ranges>
@@ -242,6 +243,36 @@ TEST(SpeakerQueue, KeepsTheCardNearTheDevicesTime)
     EXPECT_EQ(std::ranges::count(taken, 1, &SoundFrame::left), 56);
     EXPECT_EQ(std::ranges::count(taken, 2, &SoundFrame::left), 0);
     EXPECT_EQ(std::ranges::count(taken, 3, &SoundFrame::left), 100);
+}
+
+}
+
+namespace {
+
+// What a program reads of its ring's count between the host's catch-ups.
+TEST(SoundRingCount, GoesOnWithTheDevicesTimeAsTheHostSaid)
+{
+    struct Case {
+        std::int64_t passesFrom, now;
+        bool looped;
+        std::uint64_t played;
+    };
+    constexpr std::int64_t kStands = wire::SoundRing::kStands;
+    for (const auto& [passesFrom, now, looped, played] : std::vector<Case>{
+             {kStands, 5000, false, 100}, // stopped, or run dry: it stands
+             {900, 1500, false, 600},     // counted at 1000, so from there
+             {1200, 1500, false, 400},    // a sound that begins after the count
+             {1200, 1100, false, 100},    // and has not begun yet
+             {1000, 9000, false, 3000},   // no further than what was written
+             {1000, 9000, true, 8100},    // unless it goes round
+         }) {
+        wire::SoundRing ring{};
+        ring.written = 3000;
+        ring.played = 100;
+        ring.countedAt = 1000;
+        ring.passesFrom = passesFrom;
+        EXPECT_EQ(ring.PlayedAt(now, looped), played) << passesFrom << " " << now;
+    }
 }
 
 }
