@@ -239,8 +239,10 @@ CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast, const S
     const std::vector<int> ends =
         run && !jpeg_has_multiple_scans(&info) ? BandEnds(info) : std::vector{picture.Height()};
     std::vector<char> decoded(ends.size(), false);
+    // The last band's decoder reads the most, so its job comes first, for the calling thread, which runs already;
+    // a thread that is started for a job may take a few milliseconds to run.
     std::vector<std::function<void()>> jobs;
-    for (std::size_t band = 0; band < ends.size(); ++band) {
+    for (std::size_t band = ends.size(); band-- > 0;) {
         const int top = band == 0 ? 0 : ends[band - 1];
         jobs.emplace_back([&, band, top] {
             if (band == 0)

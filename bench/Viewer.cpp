@@ -63,7 +63,11 @@ void StartOnCopiesOf(Device& device, const Bytes& file, int copies)
     device.Start("Viewer");
 }
 
-// On the manual clock the fixed wait takes no time, and the rest is the real program's work up to the screen.
+// From the key to the next picture in the viewer's window: the host's routing of the key, the viewer's start of a
+// load, the reading and decoding of the file, its reduction to the screen, and the drawing of the frame. The
+// loader's wait before it starts is on the manual clock and takes no time. The figure also holds what the control
+// socket's two round trips and their settling cost (a fraction of a millisecond), which the reference does not pay;
+// it is left in rather than estimated away. Headless, the host composes the screen only when it is looked at.
 FIGURES(LargePhotograph)
 {
     const Bytes file = Photograph(kPhoto);

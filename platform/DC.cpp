@@ -1,5 +1,6 @@
 #include "platform/DC.h"
 
+#include "platform/internal/Convolution.h"
 #include "platform/internal/Link.h"
 
 #include <pixman.h>
@@ -42,23 +43,57 @@ void Combine(const CBitmap& target, const CRect& area, const CBitmap& source, CP
     }
 }
 
+// A reduction averages the source's pixels under each target pixel with a box filter; a stretch by little or an
+// enlargement interpolates.
+constexpr double kMostInterpolated = 1.25;
+
+bool IsReduction(double x, double y)
+{
+    return x > kMostInterpolated || y > kMostInterpolated;
+}
+
+struct BoxFilter {
+    explicit BoxFilter(double x, double y)
+        : parameters(pixman_filter_create_separable_convolution(
+                         &count, pixman_double_to_fixed(std::max(x, 1.0)), pixman_double_to_fixed(std::max(y, 1.0)),
+                         PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 3, 3),
+                     std::free)
+    {
+    }
+
+    std::span<const pixman_fixed_t> Parameters() const
+    {
+        return {parameters.get(), parameters ? static_cast<std::size_t>(count) : 0};
+    }
+
+    int count = 0;
+    std::unique_ptr<pixman_fixed_t, decltype(&std::free)> parameters;
+};
+
 void SetScale(const Image& image, double x, double y)
 {
     pixman_transform_t transform;
     pixman_transform_init_scale(&transform, pixman_double_to_fixed(x), pixman_double_to_fixed(y));
     pixman_image_set_transform(image.get(), &transform);
     pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
-    if (x <= 1.25 && y <= 1.25) {
+    if (!IsReduction(x, y)) {
         pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
         return;
     }
-    int count = 0;
-    const std::unique_ptr<pixman_fixed_t, decltype(&std::free)> filter(
-        pixman_filter_create_separable_convolution(&count, pixman_double_to_fixed(std::max(x, 1.0)),
-                                                   pixman_double_to_fixed(std::max(y, 1.0)), PIXMAN_KERNEL_BOX,
-                                                   PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 3, 3),
-        std::free);
-    pixman_image_set_filter(image.get(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, filter.get(), count);
+    const BoxFilter filter(x, y);
+    pixman_image_set_filter(image.get(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, filter.parameters.get(), filter.count);
+}
+
+// The same box filter's pixels, found faster than pixman finds them, where its weights fit in a table.
+bool Reduce(const CBitmap& target, const CRect& area, const CRect& to, const CBitmap& source, const CRect& part)
+{
+    const double x = static_cast<double>(part.Width()) / to.Width();
+    const double y = static_cast<double>(part.Height()) / to.Height();
+    if (!IsReduction(x, y))
+        return false;
+    const BoxFilter filter(x, y);
+    return filter.parameters && convolution::Stretch(target, area, to, source, part, filter.Parameters(),
+                                                     pixman_double_to_fixed(x), pixman_double_to_fixed(y));
 }
 
 int Aligned(int start, int room, int size, bool centred, bool atEnd)
@@ -121,11 +156,13 @@ void CDC::StretchBlt(const CRect& to, const CBitmap& source, const CRect& from)
     const CRect part = from & source.Bounds() & Box(from.left, from.top, kLongestSide - 1, kLongestSide - 1);
     if (area.IsEmpty() || part.IsEmpty())
         return;
-    const Image image = PartOf(source, part);
-    if (part.Size() != to.Size())
-        SetScale(image, static_cast<double>(part.Width()) / to.Width(),
-                 static_cast<double>(part.Height()) / to.Height());
-    Composite(PIXMAN_OP_SRC, image, Own(nullptr), area.TopLeft() - to.TopLeft(), m_target, area);
+    if (!Reduce(m_target, area, to, source, part)) {
+        const Image image = PartOf(source, part);
+        if (part.Size() != to.Size())
+            SetScale(image, static_cast<double>(part.Width()) / to.Width(),
+                     static_cast<double>(part.Height()) / to.Height());
+        Composite(PIXMAN_OP_SRC, image, Own(nullptr), area.TopLeft() - to.TopLeft(), m_target, area);
+    }
     MarkDrawn(area);
 }
 

@@ -16,10 +16,10 @@ class ClickSound : public Mixer::Source {
 public:
     bool IsSounding() const override { return m_frame < kFrames; }
 
-    void AddTo(Mixer::Samples mix) override
+    void AddTo(Mixer::Samples mix, std::size_t ahead) const override
     {
-        for (std::size_t i = 0; i < mix.size() && IsSounding(); i += 2, ++m_frame) {
-            const float time = static_cast<float>(m_frame) / kSampleRate;
+        for (std::size_t i = 0, frame = m_frame + ahead; i < mix.size() && frame < kFrames; i += 2, ++frame) {
+            const float time = static_cast<float>(frame) / kSampleRate;
             const float sample = 9000 * std::exp(-250 * time) * std::sin(2 * std::numbers::pi_v<float> * 1800 * time);
             mix[i] += sample;
             mix[i + 1] += sample;
@@ -30,8 +30,8 @@ public:
     std::optional<std::size_t> FramesLeft() const override { return kFrames - m_frame; }
 
 private:
-    static constexpr int kFrames = kSampleRate / 50;
-    int m_frame = 0;
+    static constexpr std::size_t kFrames = kSampleRate / 50;
+    std::size_t m_frame = 0;
 };
 
 }
@@ -75,7 +75,7 @@ void AudioDriver::ServeStreams()
     });
     scheduler.Serve<wire::WaitSound>([this](Thread& thread, const wire::WaitSound& request) {
         // This is also how the mixer learns that a ring which had run dry has been filled.
-        m_mixer.Change([] {});
+        m_mixer.CatchUp();
         const auto stream = thread.Owner().Get<SoundStream>(request.sound);
         if (stream->IsSounding() && stream->Queued() > request.queued)
             m_mixer.WakeAfter(stream->Queued() - request.queued);

@@ -14,13 +14,16 @@ std::size_t SoundStream::Queued() const
 }
 
 // In at most two runs, since the ring wraps round, so that neither needs the wrap in its loop.
-void SoundStream::AddTo(Mixer::Samples mix)
+void SoundStream::AddTo(Mixer::Samples mix, std::size_t ahead) const
 {
-    const std::size_t frames = Playable(mix.size() / 2);
+    const std::size_t queued = Queued();
+    if (!m_looped && ahead >= queued)
+        return;
+    const std::size_t frames = m_looped ? mix.size() / 2 : std::min(mix.size() / 2, queued - ahead);
     const float factor = gain * m_waveGain;
     const SoundFrame* ring = Ring().Frames();
     for (std::size_t done = 0; done < frames;) {
-        const std::size_t at = (m_played + done) % m_capacity;
+        const std::size_t at = (m_played + ahead + done) % m_capacity;
         const std::size_t run = std::min(frames - done, m_capacity - at);
         const SoundFrame* from = ring + at;
         float* to = mix.data() + 2 * done;
@@ -30,7 +33,6 @@ void SoundStream::AddTo(Mixer::Samples mix)
         }
         done += run;
     }
-    Advance(frames);
 }
 
 }

@@ -10,7 +10,7 @@ public:
     SoundStream(const UniqueFd& memory, std::size_t frames, bool looped, const float& waveGain);
 
     bool IsSounding() const override { return running && Queued() > 0; }
-    void AddTo(Mixer::Samples mix) override;
+    void AddTo(Mixer::Samples mix, std::size_t ahead) const override;
     void PassOver(std::size_t frames) override { Advance(Playable(frames)); }
     std::optional<std::size_t> FramesLeft() const override { return m_looped ? std::nullopt : std::optional(Queued()); }
 

@@ -39,10 +39,11 @@ using places::tuner::kMuteButton, places::tuner::kScanButton, places::tuner::kSu
 struct Tuner::Pips : Mixer::Source {
     bool IsSounding() const override { return sounding; }
 
-    void AddTo(Mixer::Samples mix) override
+    void AddTo(Mixer::Samples mix, std::size_t ahead) const override
     {
-        for (std::size_t i = 0; i < mix.size(); i += 2, frame = (frame + 1) % kSampleRate) {
-            const float time = static_cast<float>(frame) / kSampleRate;
+        for (std::size_t i = 0, at = (static_cast<std::size_t>(frame) + ahead) % kSampleRate; i < mix.size();
+             i += 2, at = (at + 1) % kSampleRate) {
+            const float time = static_cast<float>(at) / kSampleRate;
             const float sample = 6000 * std::exp(-12 * time) * std::sin(2 * std::numbers::pi_v<float> * 440 * time);
             mix[i] += sample;
             mix[i + 1] += sample;

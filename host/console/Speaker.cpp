@@ -6,13 +6,9 @@
 namespace host {
 namespace {
 
-// The machine's sound takes this many frames at a time; each time wakes a thread, so fewer would cost more.
-constexpr std::uint16_t kFramesAtATime = 1024;
-
-// The mixer works in bursts, so a little more than the machine takes at a time is kept in hand; much more would
-// only be delay.
-constexpr std::size_t kReserveFrames = kSampleRate * 40 / 1000;
-constexpr std::size_t kMostQueuedFrames = kSampleRate * 200 / 1000;
+// The machine's sound takes this many frames at a time, and each time wakes a thread. The mixer gives it its sound
+// ahead of time and takes back what a change makes stale, so a click waits at most for the period being played.
+constexpr std::uint16_t kFramesAtATime = 4096;
 
 extern "C" void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 
@@ -28,40 +24,58 @@ void SilenceAlsa()
         setHandler(IgnoreAlsa);
 }
 
-void Play(SDL_AudioDeviceID output, const Sound& sound)
-{
-    const auto queue = [&](const Sound& frames) {
-        SDL_QueueAudio(output, frames.data(), frames.size() * sizeof(SoundFrame));
-    };
-    const std::size_t queued = SDL_GetQueuedAudioSize(output) / sizeof(SoundFrame);
-    if (queued == 0)
-        queue(Sound(kReserveFrames));
-    if (queued < kMostQueuedFrames)
-        queue(sound);
 }
 
-}
-
-Speaker::Speaker(Mixer& mixer)
+Speaker::Speaker(Mixer& mixer) : m_mixer(mixer), m_queue(kFramesAtATime)
 {
-    const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = kFramesAtATime};
-    SDL_AudioDeviceID output = 0;
+    const SDL_AudioSpec format{.freq = kSampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = 2,
+                               .samples = kFramesAtATime,
+                               .callback = Fill,
+                               .userdata = this};
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        output = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (output == 0) {
+        m_output = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (m_output == 0) {
         fmt::print(stderr, "korvel: there is no sound device, so the device runs silent\n");
         return;
     }
-    SDL_PauseAudioDevice(output, 0);
-    mixer.SetHeard(true);
-    // The mixer outlives this, and may still empty itself into a recording; SDL ignores a closed device.
-    mixer.output.Listen([output](const Sound& sound) { Play(output, sound); });
+    SDL_PauseAudioDevice(m_output, 0);
+    mixer.SetPlayer(this);
 }
 
+// The device's loop has ended by now, so nothing else touches the mixer.
 Speaker::~Speaker()
 {
+    if (m_output != 0) {
+        m_mixer.SetPlayer(nullptr);
+        SDL_CloseAudioDevice(m_output);
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::Queue(std::int64_t now, std::int64_t first, const Sound& sound)
+{
+    SDL_LockAudioDevice(m_output);
+    m_queue.Queue(now, first, sound);
+    SDL_UnlockAudioDevice(m_output);
+}
+
+std::int64_t Speaker::TakeBack(std::int64_t from, std::int64_t step)
+{
+    SDL_LockAudioDevice(m_output);
+    const std::int64_t back = m_queue.TakeBack(from, step);
+    SDL_UnlockAudioDevice(m_output);
+    return back;
+}
+
+// On SDL's thread, which holds the device's lock meanwhile.
+void Speaker::Fill(void* speaker, std::uint8_t* bytes, int length)
+{
+    static_assert(sizeof(SoundFrame) == 4 && alignof(SoundFrame) <= 4);
+    static_cast<Speaker*>(speaker)->m_queue.Take(
+        {reinterpret_cast<SoundFrame*>(bytes), static_cast<std::size_t>(length) / sizeof(SoundFrame)});
 }
 
 }

@@ -1,6 +1,8 @@
 #include "host/board/Mixer.h"
+#include "host/board/SoundQueue.h"
 
 #include <gtest/gtest.h>
+#include <ranges>
 
 namespace {
 
@@ -14,16 +16,17 @@ constexpr std::size_t FramesOf(host::Duration time)
 // A sound of which `left` frames are still to be played, as a program's ring holds them.
 struct RingSound : host::Mixer::Source {
     bool IsSounding() const override { return left > 0; }
-    void AddTo(host::Mixer::Samples mix) override
+    void AddTo(host::Mixer::Samples mix, std::size_t ahead) const override
     {
-        const std::size_t frames = std::min(left, mix.size() / 2);
-        std::fill_n(mix.begin(), 2 * frames, 1000.0F);
-        PassOver(frames);
+        const std::size_t frames = std::min(left - std::min(left, ahead), mix.size() / 2);
+        std::for_each(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(2 * frames),
+                      [this](float& sample) { sample += level; });
     }
     void PassOver(std::size_t frames) override { left -= std::min(left, frames); }
     std::optional<std::size_t> FramesLeft() const override { return left; }
 
     std::size_t left = 0;
+    float level = 1000;
 };
 
 class Mixing : public testing::Test {
@@ -54,9 +57,9 @@ TEST_F(UnheardMixer, NoticesWhenASoundRunsOut)
     EXPECT_EQ(sound->left, 0);
 
     sound->left = kSampleRate; // what a program does before it tells the mixer that its ring had run dry
-    mixer.Change([] {});
+    mixer.CatchUp();
     Run(1250ms);
-    mixer.Change([] {});
+    mixer.CatchUp();
     EXPECT_EQ(sound->left, kSampleRate * 3 / 4);
 }
 
@@ -95,7 +98,7 @@ TEST_F(RecordedMixer, HoldsEveryFrameAndEachSoundAtItsMoment)
     });
     Run(240ms);
     sound->left = FramesOf(50ms);
-    mixer.Change([] {});
+    mixer.CatchUp();
     Run(3s);
     mixer.SetContinuous(false);
 
@@ -103,6 +106,142 @@ TEST_F(RecordedMixer, HoldsEveryFrameAndEachSoundAtItsMoment)
     const std::vector<std::pair<std::size_t, std::size_t>> expected{{FramesOf(100ms), FramesOf(200ms)},
                                                                     {FramesOf(240ms), FramesOf(290ms)}};
     EXPECT_EQ(sounded, expected);
+}
+
+// A sound card beside the mixer, which takes a period from the speaker's queue each time one is due.
+class HeardMixer : public Mixing, public host::Mixer::Player {
+protected:
+    static constexpr std::size_t kPeriod = 2048;
+
+    HeardMixer() { mixer.SetPlayer(this); }
+    ~HeardMixer() override { mixer.SetPlayer(nullptr); }
+
+    void Queue(std::int64_t now, std::int64_t first, const Sound& sound) override
+    {
+        wakes += now != std::exchange(lastQueued, now) ? 1 : 0;
+        card.Queue(now, first, sound);
+    }
+    std::int64_t TakeBack(std::int64_t from, std::int64_t step) override { return card.TakeBack(from, step); }
+
+    // The card takes a period at each multiple of it.
+    void Play(host::Duration until)
+    {
+        for (host::Duration at{}; (at = host::Duration(std::ssize(heard) * 1'000'000 / kSampleRate)) <= until;) {
+            Run(at);
+            heard.resize(heard.size() + kPeriod);
+            card.Take(std::span(heard).last(kPeriod));
+        }
+        Run(until);
+    }
+
+    // Where the heard sound first has that level, and for how many frames it has it.
+    std::pair<std::size_t, std::size_t> Heard(std::int16_t level) const
+    {
+        const auto first = std::ranges::find(heard, level, &SoundFrame::left);
+        return {first - heard.begin(), std::ranges::count(heard, level, &SoundFrame::left)};
+    }
+
+    host::SoundQueue card{kPeriod};
+    Sound heard;
+    int wakes = 0; // at which the mixer gave the card sound
+    std::int64_t lastQueued = -1;
+};
+
+// Mixed ahead, a sound that begins while another plays is neither cut short nor later than the period being played,
+// and the mixer wakes for the speaker a few times a second.
+TEST_F(HeardMixer, HearsEachSoundWholeAndWithinAPeriodOfItsMoment)
+{
+    const auto click = std::make_shared<RingSound>();
+    Play(100ms);
+    mixer.Change([&] {
+        mixer.Add(sound);
+        sound->left = FramesOf(1500ms);
+    });
+    Play(700ms);
+    const int wakesBefore = wakes;
+    mixer.Change([&] {
+        mixer.Add(click);
+        click->left = FramesOf(20ms);
+        click->level = 500;
+    });
+    Play(3s);
+
+    const auto [soundFrom, soundFrames] = Heard(1000);
+    const auto [clickFrom, clickFrames] = Heard(1500);
+    EXPECT_EQ(soundFrames + clickFrames, FramesOf(1500ms));
+    EXPECT_EQ(clickFrames, FramesOf(20ms));
+    EXPECT_GE(clickFrom - soundFrom, FramesOf(600ms));
+    EXPECT_LE(clickFrom - soundFrom, FramesOf(600ms) + kPeriod + 256);
+    EXPECT_EQ(sound->left, 0);
+    EXPECT_EQ(click->left, 0);
+    EXPECT_LE(wakesBefore, 2);
+}
+
+TEST_F(HeardMixer, HearsAChangeWithinAPeriodWithoutAGap)
+{
+    mixer.Change([&] {
+        mixer.Add(sound);
+        sound->left = FramesOf(2s);
+    });
+    Play(1s);
+    mixer.Shape({.volume = 0.5});
+    Play(3s);
+
+    const auto [loudFrom, loudFrames] = Heard(1000);
+    const auto [softFrom, softFrames] = Heard(500);
+    EXPECT_EQ(softFrom, loudFrom + loudFrames);
+    EXPECT_EQ(loudFrames + softFrames, FramesOf(2s));
+    EXPECT_GE(loudFrom + loudFrames, FramesOf(1s));
+    EXPECT_LE(loudFrom + loudFrames, FramesOf(1s) + kPeriod + 256);
+}
+
+// The queue keeps the card near the device's time, whatever pace the card keeps.
+TEST(SpeakerQueue, KeepsTheCardNearTheDevicesTime)
+{
+    constexpr std::size_t kPeriod = 1024;
+    const Sound second(kSampleRate, {7, 7});
+    std::array<SoundFrame, kPeriod> taken{};
+    // Where the card first plays the sound, how many frames of it it plays, and whether it plays them without a gap.
+    const auto play = [&](host::SoundQueue& queue) {
+        Sound played;
+        for (std::size_t period = 0; period < 200; ++period) {
+            queue.Take(taken);
+            played.insert(played.end(), taken.begin(), taken.end());
+        }
+        const auto first = std::ranges::find(played, 7, &SoundFrame::left) - played.begin();
+        const auto last = played.rend() - std::ranges::find(std::views::reverse(played), 7, &SoundFrame::left);
+        const auto frames = std::ranges::count(played, 7, &SoundFrame::left);
+        return std::tuple(first, frames, last - first == frames);
+    };
+
+    host::SoundQueue fast(kPeriod); // has played half a second by the time the device's clock has moved none
+    fast.Queue(0, 0, second);
+    for (int period = 0; period < 21; ++period)
+        fast.Take(taken);
+    fast.Queue(0, kSampleRate, second);
+    const auto [fastFrom, fastFrames, fastWhole] = play(fast);
+    EXPECT_EQ(fastFrom, 0) << "no silence first";
+    EXPECT_TRUE(fastWhole) << "nor a gap";
+    EXPECT_GT(fastFrames, 2 * kSampleRate - 21 * std::ptrdiff_t{kPeriod}) << "but some frames twice";
+
+    host::SoundQueue slow(kPeriod); // has played nothing by half a second
+    slow.Queue(0, 0, second);
+    slow.Queue(kSampleRate / 2, kSampleRate, second);
+    const auto [slowFrom, slowFrames, slowWhole] = play(slow);
+    EXPECT_EQ(slowFrom, 0);
+    EXPECT_TRUE(slowWhole) << "no jump";
+    EXPECT_LT(slowFrames, 2 * kSampleRate) << "but some frames left out";
+
+    host::SoundQueue given(kPeriod); // what the card has been given is not given again, nor taken back
+    given.Queue(0, 0, Sound(1000, {1, 1}));
+    given.Take(std::span(taken).first(300));
+    given.Queue(0, 900, Sound(200, {2, 2}));
+    EXPECT_EQ(given.TakeBack(100, 256), 356);
+    given.Queue(0, 356, Sound(100, {3, 3}));
+    given.Take(taken);
+    EXPECT_EQ(std::ranges::count(taken, 1, &SoundFrame::left), 56);
+    EXPECT_EQ(std::ranges::count(taken, 2, &SoundFrame::left), 0);
+    EXPECT_EQ(std::ranges::count(taken, 3, &SoundFrame::left), 100);
 }
 
 }
