@@ -38,11 +38,12 @@ bool SendPacket(const UniqueFd& socket, ByteView packet, const UniqueFd& attachm
     return sent > 0;
 }
 
-ByteView ReceivePacket(const UniqueFd& socket, PacketBuffer& buffer, UniqueFd* attachment)
+ByteView ReceivePacket(const UniqueFd& socket, PacketBuffer& buffer, UniqueFd* attachment, WaitForPacket wait)
 {
     Envelope envelope(buffer.data(), buffer.size(), attachment != nullptr);
+    const int flags = MSG_CMSG_CLOEXEC | (wait == WaitForPacket::No ? MSG_DONTWAIT : 0);
     ssize_t size = 0;
-    while ((size = recvmsg(socket.Get(), &envelope.header, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+    while ((size = recvmsg(socket.Get(), &envelope.header, flags)) < 0 && errno == EINTR) {
     }
     if (size <= 0)
         return {};

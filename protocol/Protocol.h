@@ -45,8 +45,11 @@ bool SendPacket(const UniqueFd& socket, ByteView packet, const UniqueFd& attachm
 // their threads (SDL's for the sound, among them) would have no room left.
 using PacketBuffer = std::array<std::uint8_t, kLargestPacket>;
 
-// The packet, in the buffer, valid until the next is received into it; empty when the other side has gone.
-// A descriptor that came with it is taken only when there is a place for it.
-ByteView ReceivePacket(const UniqueFd& socket, PacketBuffer& buffer, UniqueFd* attachment = nullptr);
+// The packet, in the buffer, valid until the next is received into it; empty when the other side has gone, or
+// when none has come and the caller would rather not wait (errno is then EAGAIN). A descriptor that came with it is
+// taken only when there is a place for it.
+enum class WaitForPacket { Yes, No };
+ByteView ReceivePacket(const UniqueFd& socket, PacketBuffer& buffer, UniqueFd* attachment = nullptr,
+                       WaitForPacket wait = WaitForPacket::Yes);
 
 }

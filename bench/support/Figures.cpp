@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fmt/core.h>
 #include <fstream>
+#include <sys/syscall.h>
 #include <thread>
 
 namespace bench {
@@ -75,11 +76,13 @@ Peer::Peer(const std::string& command)
     if (status != 0)
         throw std::runtime_error(command + " did not start: " + output);
     m_id = std::stoi(output);
+    m_process = UniqueFd(static_cast<int>(syscall(SYS_pidfd_open, m_id, 0)));
 }
 
 Peer::~Peer()
 {
-    kill(m_id, SIGTERM);
+    if (m_process)
+        syscall(SYS_pidfd_send_signal, m_process.Get(), SIGTERM, nullptr, 0);
 }
 
 SharesSideBySide CpuPercentBeside(double seconds, const tests::Device& device, const std::string& program,

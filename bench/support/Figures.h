@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UniqueFd.h"
 #include "tests/support/Device.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +58,7 @@ public:
 
 private:
     int m_id;
+    UniqueFd m_process; // so that the end signals this process, even after its id has gone to another
 };
 
 // Shares of a core, in percent, over one stretch of real time.

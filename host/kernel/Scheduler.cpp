@@ -69,12 +69,18 @@ void Scheduler::EndThread(Thread& thread)
     std::erase_if(m_threads, [&](const auto& other) { return other.get() == &thread; });
 }
 
+// A program tells what it drew as it next waits, so the request that follows a packet without a reply is most
+// often there already: it is taken in the same event, and the device settles once rather than twice.
 void Scheduler::Receive(Thread& thread)
 {
-    errno = 0;
-    const ByteView packet = wire::ReceivePacket(thread.Socket(), *m_received);
-    if (!packet.empty() && !thread.Owner().IsDying())
-        return Dispatch(thread, packet);
+    for (auto wait = wire::WaitForPacket::Yes;; wait = wire::WaitForPacket::No) {
+        errno = 0;
+        const ByteView packet = wire::ReceivePacket(thread.Socket(), *m_received, nullptr, wait);
+        if (packet.empty() || thread.Owner().IsDying())
+            break;
+        if (!Dispatch(thread, packet) || thread.Owner().IsDying())
+            return;
+    }
     if (errno == EAGAIN)
         return;
     // A thread says when it ends, so a socket that just closes means that the whole process is going.
@@ -82,16 +88,18 @@ void Scheduler::Receive(Thread& thread)
     thread.requests.reset();
 }
 
-void Scheduler::Dispatch(Thread& thread, ByteView packet)
+bool Scheduler::Dispatch(Thread& thread, ByteView packet)
 try {
     const auto request = wire::DecodeRequest(packet);
     if (!request || thread.IsWaiting() || !m_handlers[request->index()])
         throw Refusal("it sent nonsense");
     thread.stuck = false;
     m_handlers[request->index()](thread, *request);
+    return m_unanswered[request->index()];
 } catch (const std::exception& error) {
     m_log.Note(fmt::format("{} is dropped: {}", thread.Owner().Name(), error.what()));
     thread.Owner().Kill();
+    return false;
 }
 
 bool Scheduler::IsSettled() const

@@ -22,8 +22,9 @@ public:
     std::shared_ptr<Thread> AddThread(std::shared_ptr<Process> process, UniqueFd socket);
     void EndThreadsOf(const Process& process);
 
-    // Takes a request as if it had arrived on the thread's socket.
-    void Dispatch(Thread& thread, ByteView packet);
+    // Takes a request as if it had arrived on the thread's socket. True when it gets no reply, and the program
+    // stands.
+    bool Dispatch(Thread& thread, ByteView packet);
 
     bool IsSettled() const;
 
@@ -45,6 +46,7 @@ private:
     Clock& m_clock;
     Log& m_log;
     std::array<std::function<void(Thread&, const wire::AnyRequest&)>, std::variant_size_v<wire::AnyRequest>> m_handlers;
+    std::array<bool, std::variant_size_v<wire::AnyRequest>> m_unanswered{};
     std::vector<std::shared_ptr<Thread>> m_threads;
     std::unique_ptr<wire::PacketBuffer> m_received = std::make_unique<wire::PacketBuffer>();
     Action m_whenSettled;
@@ -57,7 +59,9 @@ void Scheduler::Serve(Handler handler)
 {
     using Reply = typename Request::Reply;
     using Result = std::invoke_result_t<Handler, Thread&, const Request&>;
-    m_handlers[wire::AnyRequest(Request{}).index()] = [handler](Thread& thread, const wire::AnyRequest& any) {
+    const std::size_t index = wire::AnyRequest(Request{}).index();
+    m_unanswered[index] = std::is_same_v<Reply, wire::Unanswered>;
+    m_handlers[index] = [handler](Thread& thread, const wire::AnyRequest& any) {
         const auto& request = std::get<Request>(any);
         if constexpr (std::is_same_v<Reply, wire::Unanswered>) {
             handler(thread, request);

@@ -58,11 +58,10 @@ void VideoRenderer::Stream(REFERENCE_TIME from)
         const bool late = shown && time + kTooLate < m_clock.Now() && time < *shown + kLongestStill;
         if (beforeCue || late)
             continue;
-        const CRect place = m_scaler.Convert(*frame, m_decoder->PixelShape());
         // The first one does not wait, so that a seek shows while paused too.
         if (shown && !WaitUntil(time))
             return;
-        Show(place);
+        Show(*frame);
         shown = time;
     }
     if (WaitUntil(time + kUsualPeriod))
@@ -107,13 +106,16 @@ void VideoRenderer::FollowSound()
     m_soundFollowed = now;
 }
 
-void VideoRenderer::Show(const CRect& place)
+// The picture is converted only now, as it goes straight into the window. The host hears of it as the thread next
+// waits, just before the wait, and takes both at once.
+void VideoRenderer::Show(const AVFrame& frame)
 {
+    const CRect place = m_scaler.Prepare(frame, m_decoder->PixelShape());
     CClientDC dc(m_window);
     if (std::exchange(m_place, place) != place)
         dc.FillSolidRect(m_window.GetClientRect(), RGB(0, 0, 0));
-    dc.BitBlt(place, m_scaler.Pixels(), {});
-    GdiFlush();
+    if (!m_scaler.Draw(frame, dc) && std::exchange(m_place, {}) != CRect())
+        dc.FillSolidRect(m_window.GetClientRect(), RGB(0, 0, 0));
 }
 
 }

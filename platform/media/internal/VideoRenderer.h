@@ -25,7 +25,7 @@ private:
     REFERENCE_TIME TimeOf(const AVFrame& frame, REFERENCE_TIME previous) const;
     bool WaitUntil(REFERENCE_TIME time);
     void FollowSound();
-    void Show(const CRect& place);
+    void Show(const AVFrame& frame);
 
     std::unique_ptr<Decoder> m_decoder;
     EventQueue& m_events;
