@@ -85,7 +85,7 @@ void AudioDriver::ServeStreams()
             m_mixer.WakeAfter(stream->Queued() - request.queued + later);
         return WaitUntil(
             [this, stream, most = request.queued] {
-                m_mixer.CatchUp();
+                m_mixer.PassTime();
                 return stream->Queued() <= most;
             },
             request.milliseconds);

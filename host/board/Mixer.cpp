@@ -14,6 +14,9 @@ constexpr auto kTick = 25ms;
 // what was mixed ahead, a click is not heard later for it.
 constexpr std::int64_t kAheadFrames = kSampleRate * 1400 / 1000;
 constexpr std::int64_t kLowFrames = kSampleRate * 300 / 1000;
+// Each event tops the lead up a little; the alarm is moved only when the lead has grown by this much, so that
+// setting it again costs no more than the wake-up it saves.
+constexpr std::int64_t kMovesTheRefill = kSampleRate / 10;
 
 // What a speaker may give back comes in runs of this many frames, where the tone filters' state is known.
 constexpr std::int64_t kRun = 256;
@@ -301,7 +304,8 @@ void Mixer::PlanTicks()
             m_refillAt.reset();
             m_tick.Every(kTick, [this] { CatchUp(); });
         }
-    } else if (const std::int64_t low = m_aheadTo - kLowFrames; !m_tick.IsSet() || m_refillAt != low) {
+    } else if (const std::int64_t low = m_aheadTo - kLowFrames;
+               !m_tick.IsSet() || !m_refillAt || std::abs(low - *m_refillAt) >= kMovesTheRefill) {
         m_refillAt = low;
         const Duration at(low * 1'000'000 / kSampleRate);
         m_tick.After(std::max(at - m_clock.Now(), Duration::zero()), [this] { CatchUp(); });

@@ -64,6 +64,9 @@ public:
     // sounds again from now on.
     void CatchUp();
 
+    // Only lets the device's time go by for what sounds, as a writer that waits for room needs it after each event.
+    void PassTime();
+
     // Nothing comes out while nothing sounds, unless it has to be continuous, as a recording is: then one frame
     // comes out for each sample period of the device's time, silence included, on `output` as each becomes due.
     void SetContinuous(bool continuous);
@@ -97,7 +100,6 @@ private:
     bool IsHeard() const { return m_player || m_continuous; }
     bool PlaysAhead() const { return m_player && !m_continuous; }
     void Refresh(bool changed);
-    void PassTime();
     void Mix(std::size_t frames);
     void MixAhead();
     void MixBlock(std::int64_t frames);
