@@ -33,8 +33,7 @@ void ComparePlayback(const std::string& what, const TestVideo& video)
                             .media = media,
                             .start =
                                 [&](Device& device, const Device::Words& options) {
-                                    fs::create_directories(device.Card());
-                                    fs::create_hard_link(media, device.Card() / media.filename());
+                                    PutOnCard(device, media);
                                     tests::BootToVideoList(device, options);
                                     device.Key("RETURN");
                                 },

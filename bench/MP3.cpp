@@ -156,8 +156,7 @@ FIGURES(Playing)
                      .media = track,
                      .start =
                          [&](Device& device, const Device::Words& options) {
-                             fs::create_directories(device.Card());
-                             fs::create_hard_link(track, device.Card() / track.filename());
+                             PutOnCard(device, track);
                              Device::Words words = options;
                              words.insert(words.end(), {"--sd", device.Card()});
                              device.BootBare(words);

@@ -155,6 +155,12 @@ Display::Display(Side side)
     }
 }
 
+void PutOnCard(const tests::Device& device, const fs::path& media)
+{
+    fs::create_directories(device.Card());
+    fs::create_hard_link(media, device.Card() / media.filename());
+}
+
 SharesSideBySide MedianShares(const Playback& playback, Playback::Kind kind)
 {
     std::vector<SharesSideBySide> runs;

@@ -39,6 +39,9 @@ struct Playback {
     std::string reference; // the options that make mpv do the same work, beside the output's
 };
 
+// The file on the device's card, as a link to the one that the reference plays, so both read the same bytes.
+void PutOnCard(const tests::Device& device, const fs::path& media);
+
 // The medians over several runs, each measured after the start.
 SharesSideBySide MedianShares(const Playback& playback, Playback::Kind kind);
 

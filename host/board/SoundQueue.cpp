@@ -14,6 +14,19 @@ constexpr std::int64_t kSlack = kSampleRate / 50;
 // at all: a change of pitch too small to hear, where a gap or a jump would be heard.
 constexpr std::uint32_t kSlipEvery = 64;
 
+// The runs of `count` places from `start` on in a ring of `size`, at most two since it wraps round: each as where
+// it begins in the ring, how many places come before it, and its length.
+template <class Each>
+void ForEachRun(std::size_t start, std::size_t count, std::size_t size, Each each)
+{
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t at = (start + done) % size;
+        const std::size_t run = std::min(count - done, size - at);
+        each(static_cast<std::ptrdiff_t>(at), static_cast<std::ptrdiff_t>(done), run);
+        done += run;
+    }
+}
+
 }
 
 // Frames that the card has already been given are not given again, and a short gap between two sounds is silence.
@@ -99,26 +112,18 @@ void SoundQueue::Append(std::span<const SoundFrame> frames)
         m_ring = std::move(grown);
         m_front = 0;
     }
-    for (std::size_t done = 0; done < frames.size();) {
-        const std::size_t at = (m_front + m_held) % m_ring.size();
-        const std::size_t run = std::min(frames.size() - done, m_ring.size() - at);
-        std::copy_n(frames.begin() + static_cast<std::ptrdiff_t>(done), run,
-                    m_ring.begin() + static_cast<std::ptrdiff_t>(at));
-        m_held += run;
-        done += run;
-    }
+    ForEachRun(m_front + m_held, frames.size(), m_ring.size(),
+               [&](std::ptrdiff_t at, std::ptrdiff_t done, std::size_t run) {
+                   std::copy_n(frames.begin() + done, run, m_ring.begin() + at);
+               });
+    m_held += frames.size();
 }
 
-// In at most two runs, since the ring wraps round.
 void SoundQueue::CopyFront(std::span<SoundFrame> into) const
 {
-    for (std::size_t done = 0; done < into.size();) {
-        const std::size_t at = (m_front + done) % m_ring.size();
-        const std::size_t run = std::min(into.size() - done, m_ring.size() - at);
-        std::copy_n(m_ring.begin() + static_cast<std::ptrdiff_t>(at), run,
-                    into.begin() + static_cast<std::ptrdiff_t>(done));
-        done += run;
-    }
+    ForEachRun(m_front, into.size(), m_ring.size(), [&](std::ptrdiff_t at, std::ptrdiff_t done, std::size_t run) {
+        std::copy_n(m_ring.begin() + at, run, into.begin() + done);
+    });
 }
 
 void SoundQueue::Drop(std::size_t frames)
