@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,11 +67,13 @@ int Disk::Syncs() const
 }
 
 // The old folder is moved aside whole, so that a process still on its way out writes nowhere that counts.
+// Each cut's folder has a name of its own: one that such a process kept from being removed must not stand
+// in the way of the next cut.
 void Disk::Reload(bool loseCache)
 {
     if (loseCache) {
         const fs::path kept = fs::path(m_folder) += ".kept";
-        const fs::path lost = fs::path(m_folder) += ".lost";
+        const fs::path lost = fs::path(m_folder) += ".lost" + std::to_string(++m_cuts);
         fs::remove_all(kept);
         m_store.Rebuild(kept);
         fs::permissions(kept, fs::status(m_folder).permissions());

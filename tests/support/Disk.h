@@ -38,6 +38,7 @@ private:
     TemporaryFolder m_storeFolder;
     disk::Store m_store;
     UniqueFd m_power;
+    int m_cuts = 0;
 };
 
 }
