@@ -30,17 +30,27 @@ SYSTEMTIME FromEpoch(milliseconds since)
             static_cast<int>(time.subseconds().count())};
 }
 
-}
-
 // Read so often, by players above all, that a call each time would cost more than everything else they do.
-microseconds SinceBoot()
+const wire::ClockPage& TheClockPage()
 {
     static const SharedMemory memory = [] {
         UniqueFd page;
         hostlink::Call(wire::OpenClockPage{}, &page);
         return SharedMemory(page, sizeof(wire::ClockPage), SharedMemory::Access::Read);
     }();
-    return memory.As<wire::ClockPage>()->Read();
+    return *memory.As<wire::ClockPage>();
+}
+
+}
+
+microseconds SinceBoot()
+{
+    return TheClockPage().Read();
+}
+
+std::optional<steady_clock::time_point> MachineTimeAt(microseconds sinceBoot)
+{
+    return TheClockPage().MachineTimeAt(sinceBoot);
 }
 
 // Never less than it returned before, in any thread of the program.

@@ -5,8 +5,10 @@
 #include "base/Wave.h"
 #include "protocol/Hardware.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 // The layouts of the memory that the host shares with the programs.
 namespace wire {
@@ -31,6 +33,17 @@ struct ClockPage {
 
     // The microseconds since the boot, never past the count at which the clock stopped before this returned.
     std::chrono::microseconds Read() const;
+    // The machine's steady time at which the count reaches `count`, while the clock keeps the machine's pace.
+    std::optional<std::chrono::steady_clock::time_point> MachineTimeAt(std::chrono::microseconds count) const;
+};
+
+// While the clock keeps the machine's pace, a thread sleeps without a call, for the host would only set an alarm
+// and answer when it rang. It says so in its slot, and the host counts it as waiting, so the device can settle
+// while it sleeps. Each process has a page, and each of its threads a slot of its own.
+struct SleepPage {
+    static constexpr std::size_t kSlots = 64; // the most threads that a process may run
+
+    std::array<std::atomic<std::uint32_t>, kSlots> asleep; // not 0 while the thread sleeps
 };
 
 // The register blocks, each at its address less kBusStart. Programs read here and write through the host.
@@ -53,9 +66,20 @@ struct SoundRing {
 
     // At the device's frame `now`.
     std::uint64_t PlayedAt(std::int64_t now, bool looped) const;
+    // The device's frame from which the count is `target` on; nothing while it stands or stops short of it.
+    std::optional<std::int64_t> FrameAt(std::uint64_t target, bool looped) const;
 
     SoundFrame* Frames() { return reinterpret_cast<SoundFrame*>(this + 1); }
     static std::size_t BytesFor(std::size_t frames) { return sizeof(SoundRing) + frames * sizeof(SoundFrame); }
+
+private:
+    struct Count {
+        std::uint64_t played;
+        std::int64_t countedAt;
+        std::int64_t passesFrom;
+        std::uint64_t written;
+    };
+    Count Read() const;
 };
 
 }

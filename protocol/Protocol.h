@@ -15,7 +15,7 @@ namespace wire {
 
 // clang-format off
 using AnyRequest = std::variant<
-    Sleep, StartThread, StopThread, EndThread, Wait, CloseHandle, OpenEvent, SignalEvent, SetEventData,
+    Sleep, StartThread, StopThread, EndThread, OpenSleepPage, Wait, CloseHandle, OpenEvent, SignalEvent, SetEventData,
     StartProcess, ListProcesses, TerminateProcess, GetProcessEnd, OpenPowerQueue, ReadQueue,
     GetTime, OpenClockPage, SetLocalTime, GetTimeZone, SetTimeZone, GetFreeMemory, Reboot, EndStartLock, DebugText,
     OpenStoragePage, OpenVolume, OpenKey, QueryValue, SetValue, DeleteValue, ListSubkeys, FlushRegistry,

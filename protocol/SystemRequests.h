@@ -29,6 +29,10 @@ struct EndThread {
     using Reply = Done;
 };
 
+struct OpenSleepPage { // with its memory: the slot of the calling thread in its process's wire::SleepPage
+    using Reply = Number;
+};
+
 struct Wait { // 1 when the event, thread or process is signalled
     using Reply = Number;
     Handle object;

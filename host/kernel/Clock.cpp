@@ -43,18 +43,28 @@ bool Clock::StepTowards(Duration limit)
 
 void Clock::RingDueAlarms()
 {
+    m_ringing = true;
     for (const Duration now = Now(); !m_agenda.empty() && m_agenda.begin()->first <= now;)
         m_agenda.begin()->second->Ring();
+    m_ringing = false;
     m_wakeUpAt = Duration::max();
     PlanWakeUp();
 }
 
+// The machine's timer follows the first alarm also when that is cancelled or put off, so that it never wakes the
+// host for nothing.
 void Clock::PlanWakeUp()
 {
-    if (!m_runningSince || m_agenda.empty() || m_agenda.begin()->first >= m_wakeUpAt)
+    if (!m_runningSince || m_ringing)
         return;
-    m_wakeUpAt = m_agenda.begin()->first;
-    m_wakeUp = m_loop.After(m_wakeUpAt - Now(), [this] { RingDueAlarms(); });
+    const Duration first = m_agenda.empty() ? Duration::max() : m_agenda.begin()->first;
+    if (first == m_wakeUpAt)
+        return;
+    m_wakeUpAt = first;
+    if (first == Duration::max())
+        m_wakeUp.reset();
+    else
+        m_wakeUp = m_loop.After(first - Now(), [this] { RingDueAlarms(); });
 }
 
 void Alarm::After(Duration delay, Action action)
@@ -72,6 +82,12 @@ void Alarm::Every(Duration period, Action action)
 
 void Alarm::Cancel()
 {
+    Remove();
+    m_clock.PlanWakeUp();
+}
+
+void Alarm::Remove()
+{
     if (m_entry)
         m_clock.m_agenda.erase(*m_entry);
     m_entry.reset();
@@ -79,7 +95,7 @@ void Alarm::Cancel()
 
 void Alarm::Enter(Duration due)
 {
-    Cancel();
+    Remove();
     m_entry = m_clock.m_agenda.emplace(due, this);
     m_clock.PlanWakeUp();
 }
@@ -87,7 +103,7 @@ void Alarm::Enter(Duration due)
 void Alarm::Ring()
 {
     const Duration next = (*m_entry)->first + m_period;
-    Cancel();
+    Remove();
     if (m_period > Duration::zero())
         Enter(next > m_clock.Now() ? next : m_clock.Now() + m_period);
     // A copy, because the action may set this alarm anew or destroy it.

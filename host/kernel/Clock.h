@@ -51,6 +51,7 @@ private:
     Agenda m_agenda;
     EventLoop::Subscription m_wakeUp;
     Duration m_wakeUpAt = Duration::max();
+    bool m_ringing = false;
 };
 
 // Runs an action after some device time. Setting it again, or destroying it, cancels what was set.
@@ -59,7 +60,7 @@ public:
     explicit Alarm(Clock& clock) : m_clock(clock) {}
     Alarm(const Alarm&) = delete;
     Alarm& operator=(const Alarm&) = delete;
-    ~Alarm() { Cancel(); }
+    ~Alarm() { Remove(); }
 
     void After(Duration delay, Action action);
     void Every(Duration period, Action action);
@@ -70,6 +71,7 @@ private:
     friend class Clock;
 
     void Enter(Duration due);
+    void Remove();
     void Ring();
 
     Clock& m_clock;

@@ -21,10 +21,9 @@ void Scheduler::ServeThreadRequests()
                                      .giveUp = [&thread] { return wire::Number{!thread.stopRequested}; }};
     });
     Serve<wire::StartThread>([this](Thread& thread, const auto&) {
-        constexpr long kMostThreads = 64;
         Process& process = thread.Owner();
         if (std::ranges::count_if(m_threads, [&](const auto& other) { return &other->Owner() == &process; }) >=
-            kMostThreads)
+            static_cast<long>(wire::SleepPage::kSlots))
             throw Refusal("it runs too many threads");
         auto [hostEnd, programEnd] = ThreadSockets();
         thread.Attach(std::move(programEnd));
@@ -36,6 +35,10 @@ void Scheduler::ServeThreadRequests()
         thread.Reply(wire::Done{});
         EndThread(thread);
     };
+    Serve<wire::OpenSleepPage>([this](Thread& thread, const auto&) {
+        thread.Attach(m_sleepPages.at(&thread.Owner()).memory.Duplicate());
+        return wire::Number{static_cast<std::uint32_t>(thread.Slot())};
+    });
     Serve<wire::Wait>([](Thread& thread, const auto& request) {
         auto waiting = WaitUntil([object = thread.Owner().Get<Object>(request.object)] { return object->TakeSignal(); },
                                  request.milliseconds);
@@ -49,6 +52,7 @@ void Scheduler::ServeThreadRequests()
 std::shared_ptr<Thread> Scheduler::AddThread(std::shared_ptr<Process> process, UniqueFd socket)
 {
     auto thread = std::make_shared<Thread>(std::move(process), std::move(socket), m_clock);
+    PlaceInSleepPage(*thread);
     thread->requests =
         m_loop.Watch(thread->Socket().Get(), [this, weak = std::weak_ptr(thread)] { Receive(*weak.lock()); });
     m_threads.push_back(thread);
@@ -62,8 +66,27 @@ void Scheduler::EndThreadsOf(const Process& process)
             EndThread(*thread);
 }
 
+void Scheduler::PlaceInSleepPage(Thread& thread)
+{
+    SleepPage& page = m_sleepPages[&thread.Owner()];
+    if (!page.memory) {
+        page.memory = SharedMemory::Create("sleep page", sizeof(wire::SleepPage));
+        page.mapping = SharedMemory(page.memory, sizeof(wire::SleepPage));
+    }
+    std::size_t slot = 0;
+    while (page.taken.test(slot)) // StartThread keeps the count within the slots
+        ++slot;
+    page.taken.set(slot);
+    thread.Place(page.mapping, slot);
+}
+
 void Scheduler::EndThread(Thread& thread)
 {
+    if (const auto page = m_sleepPages.find(&thread.Owner()); page != m_sleepPages.end()) {
+        page->second.taken.reset(thread.Slot());
+        if (page->second.taken.none())
+            m_sleepPages.erase(page);
+    }
     thread.End();
     threadEnded(thread);
     std::erase_if(m_threads, [&](const auto& other) { return other.get() == &thread; });
@@ -105,7 +128,7 @@ try {
 bool Scheduler::IsSettled() const
 {
     return std::ranges::all_of(m_threads, [](const auto& thread) {
-        return !thread->Owner().IsDying() && (thread->IsWaiting() || thread->stuck);
+        return !thread->Owner().IsDying() && (thread->IsIdle() || thread->stuck);
     });
 }
 
@@ -136,7 +159,7 @@ void Scheduler::CheckPatience()
     if (!m_whenSettled || std::chrono::steady_clock::now() - m_settlingSince < patience)
         return;
     for (const auto& thread : m_threads) {
-        if (!thread->IsWaiting() && !std::exchange(thread->stuck, true) && m_clock.IsManual())
+        if (!thread->IsIdle() && !std::exchange(thread->stuck, true) && m_clock.IsManual())
             m_log.Note(fmt::format("{} is stuck", thread->Owner().Name()));
     }
 }

@@ -4,6 +4,8 @@
 #include "host/kernel/Thread.h"
 
 #include <array>
+#include <bitset>
+#include <map>
 #include <memory>
 
 namespace host {
@@ -41,6 +43,14 @@ private:
     void EndThread(Thread& thread);
     void Review();
     void CheckPatience();
+    void PlaceInSleepPage(Thread& thread);
+
+    // Of each process with threads: its wire::SleepPage, and which of the slots its threads hold.
+    struct SleepPage {
+        UniqueFd memory;
+        SharedMemory mapping;
+        std::bitset<wire::SleepPage::kSlots> taken;
+    };
 
     EventLoop& m_loop;
     Clock& m_clock;
@@ -48,6 +58,7 @@ private:
     std::array<std::function<void(Thread&, const wire::AnyRequest&)>, std::variant_size_v<wire::AnyRequest>> m_handlers;
     std::array<bool, std::variant_size_v<wire::AnyRequest>> m_unanswered{};
     std::vector<std::shared_ptr<Thread>> m_threads;
+    std::map<const Process*, SleepPage> m_sleepPages;
     std::unique_ptr<wire::PacketBuffer> m_received = std::make_unique<wire::PacketBuffer>();
     Action m_whenSettled;
     std::chrono::steady_clock::time_point m_settlingSince;

@@ -7,6 +7,18 @@ Thread::Thread(std::shared_ptr<Process> process, UniqueFd socket, Clock& clock)
 {
 }
 
+bool Thread::IsIdle() const
+{
+    const auto* page = m_sleepPage.As<wire::SleepPage>();
+    return IsWaiting() || (page && page->asleep[m_slot] != 0);
+}
+
+void Thread::Place(SharedMemory sleepPage, std::size_t slot)
+{
+    m_sleepPage = std::move(sleepPage);
+    m_slot = slot;
+}
+
 void Thread::Reply(const wire::AnyReply& reply)
 {
     // The socket never blocks: a program that does not read its replies only harms itself.
@@ -45,6 +57,9 @@ void Thread::End()
     m_waiting.reset();
     requests.reset();
     m_socket = {};
+    if (auto* page = m_sleepPage.As<wire::SleepPage>())
+        page->asleep[m_slot] = 0; // for the thread that takes the slot next
+    m_sleepPage = {};
 }
 
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/SharedMemory.h"
 #include "host/kernel/Clock.h"
 #include "host/kernel/Process.h"
+#include "protocol/Memory.h"
 #include "protocol/Protocol.h"
 
 namespace host {
@@ -31,12 +33,18 @@ public:
     Process& Owner() const { return *m_process; }
     const UniqueFd& Socket() const { return m_socket; }
     bool IsWaiting() const { return m_waiting.has_value(); }
+    // Waiting for a reply, or asleep on its own.
+    bool IsIdle() const;
     bool TakeSignal() override { return !m_socket; }
 
     // Goes with the next reply.
     void Attach(UniqueFd descriptor) { m_attachment = std::move(descriptor); }
     void Reply(const wire::AnyReply& reply);
     void Wait(Waiting<wire::AnyReply> waiting);
+
+    // Its slot in its process's wire::SleepPage.
+    void Place(SharedMemory sleepPage, std::size_t slot);
+    std::size_t Slot() const { return m_slot; }
 
     // True when that ended its wait.
     bool Retry();
@@ -52,6 +60,8 @@ private:
     UniqueFd m_attachment;
     std::optional<Waiting<wire::AnyReply>> m_waiting;
     Alarm m_timeOut;
+    SharedMemory m_sleepPage;
+    std::size_t m_slot = 0;
     bool m_timeIsUp = false;
 };
 

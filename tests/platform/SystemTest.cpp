@@ -61,6 +61,16 @@ TEST_F(Platform, RegistryThreadsAndProcessesKeepTheirRules)
     EXPECT_TRUE(device.PassesChecks("PlatformChecks", "full-flash"));
 }
 
+// A sleep that ignored the stop would hold the join for ten minutes.
+TEST_F(Platform, SleepsOnTheRealClockEndAtTheirTimeOrAtAStop)
+{
+    device.BootBare({"--clock", "real"});
+    device.Start("PlatformChecks", "real-clock-sleeps");
+    while (device.Runs("PlatformChecks")) {
+    }
+    EXPECT_THAT(device.Log(), testing::AllOf(HasSubstr("checks done"), Not(HasSubstr("FAILED"))));
+}
+
 TEST_F(Platform, SerialReadsKeepTheirTimeOuts)
 {
     Begin("serial");

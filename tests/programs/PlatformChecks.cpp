@@ -110,6 +110,20 @@ void Threads()
           }) == 10);
 }
 
+// On the real clock a thread sleeps on its own, and still wakes at once when it is asked to stop.
+void RealClockSleeps()
+{
+    const DWORD before = GetTickCount();
+    CHECK(Sleep(20));
+    CHECK(GetTickCount() - before >= 20);
+    std::atomic<bool> stopped = false;
+    {
+        const CWinThread sleeper([&] { stopped = !Sleep(600'000); });
+        CHECK(Sleep(10));
+    }
+    CHECK(stopped);
+}
+
 void Processes()
 {
     const CProcess child = CreateProcess(u"\\ResidentFlash\\System\\Resident.exe", u"two words");
@@ -204,6 +218,7 @@ int WinMain(const CString& commandLine)
                         {u"full-flash", FullFlash},
                         {u"registry", Registry},
                         {u"threads", Threads},
+                        {u"real-clock-sleeps", RealClockSleeps},
                         {u"processes", Processes},
                         {u"start-lock", StartLock},
                         {u"serial", SerialTimeOuts},
