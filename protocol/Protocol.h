@@ -10,7 +10,8 @@
 #include <optional>
 
 // Every thread of every program has a socket of its own to the host. It sends one request and waits for the
-// reply, so the host always knows which threads are waiting, and for what: the manual clock rests on that.
+// reply, so the host always knows which threads are waiting, and for what: the manual clock rests on that. Only
+// while the clock keeps the machine's pace may a thread sleep on its own, saying so on its SleepPage.
 namespace wire {
 
 // clang-format off
