@@ -51,8 +51,9 @@ std::atomic<std::uint32_t>& AsleepSlot()
     if (!slot) {
         UniqueFd memory;
         const std::uint32_t index = hostlink::Call(wire::OpenSleepPage{}, &memory).value;
-        static const SharedMemory page(memory, sizeof(wire::SleepPage));
-        slot = &page.As<wire::SleepPage>()->asleep.at(index);
+        // Never unmapped: threads still sleep while the program's global objects are destroyed.
+        static const SharedMemory* const page = new SharedMemory(memory, sizeof(wire::SleepPage));
+        slot = &page->As<wire::SleepPage>()->asleep.at(index);
     }
     return *slot;
 }
