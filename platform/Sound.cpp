@@ -62,7 +62,8 @@ bool CWaveOut::Write(std::span<const SoundFrame> frames)
     while (!frames.empty()) {
         const std::uint64_t written = ring.written;
         const std::size_t room = m_capacity - (written - ring.played);
-        if (room == 0 && !AwaitRoom(written))
+        // Waiting for half the ring wakes the writer seldom, and still long before the sound runs out.
+        if (room == 0 && !WaitUntilQueued(m_capacity / 2))
             return false;
         const std::size_t count = std::min({room, frames.size(), m_capacity - written % m_capacity});
         std::copy_n(frames.begin(), count, ring.Frames() + written % m_capacity);
@@ -86,32 +87,7 @@ void CWaveOut::Control(bool running, float gain) const
 
 bool CWaveOut::WaitUntilQueued(DWORD frames, DWORD milliseconds) const
 {
-    m_seen = m_ring.As<wire::SoundRing>()->written.load();
     return hostlink::Await(wire::WaitSound{m_stream.Get(), frames, milliseconds}).value;
-}
-
-// Until half the ring is free, which wakes the writer seldom and still long before the sound runs out. While the
-// clock keeps the machine's pace, the writer sleeps on its own until then and asks the host only once the room is
-// there: and a little before the sound that the host has seen would run out, for that would wake the host too.
-bool CWaveOut::AwaitRoom(std::uint64_t written) const
-{
-    constexpr std::int64_t kEarly = kSampleRate / 20;   // more than a late wake-up and the way to the host
-    constexpr std::uint64_t kSlack = kSampleRate / 100; // for counts taken a moment apart
-    const wire::SoundRing& ring = *m_ring.As<wire::SoundRing>();
-    std::uint64_t most = m_capacity / 2;
-    const auto half = ring.FrameAt(written - most, m_looped);
-    const auto seenEnd = ring.FrameAt(m_seen, m_looped);
-    if (half && seenEnd) {
-        const std::int64_t frame = std::min(*half, *seenEnd - kEarly);
-        const std::chrono::microseconds at((frame * 1'000'000 + kSampleRate - 1) / kSampleRate);
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(at - SinceBoot());
-        if (MachineTimeAt(at) && left.count() > 0) {
-            if (!Sleep(static_cast<DWORD>(left.count())))
-                return false;
-            most = std::max(most, written - std::min(written, FramesPlayed()) + kSlack);
-        }
-    }
-    return WaitUntilQueued(static_cast<DWORD>(std::min<std::uint64_t>(most, m_capacity)));
 }
 
 std::uint64_t CWaveOut::FramesWritten() const
@@ -122,5 +98,5 @@ std::uint64_t CWaveOut::FramesWritten() const
 // As the host has said that it goes on, so that a player that follows its sound asks nothing for it.
 std::uint64_t CWaveOut::FramesPlayed() const
 {
-    return m_ring.As<wire::SoundRing>()->PlayedAt(SinceBoot().count() * kSampleRate / 1'000'000, m_looped);
+    return m_ring.As<wire::SoundRing>()->PlayedAt(SinceHostStart().count() * kSampleRate / 1'000'000, m_looped);
 }

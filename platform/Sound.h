@@ -4,8 +4,6 @@
 #include "base/Wave.h"
 #include "platform/Handle.h"
 
-#include <atomic>
-
 inline constexpr UINT SND_ASYNC = 0x1;
 inline constexpr UINT SND_LOOP = 0x8;
 
@@ -38,11 +36,8 @@ public:
     std::uint64_t FramesPlayed() const;
 
 private:
-    bool AwaitRoom(std::uint64_t written) const;
-
     DWORD m_capacity;
     bool m_looped;
     CHandle m_stream;
     SharedMemory m_ring;
-    mutable std::atomic<std::uint64_t> m_seen = 0; // what the host saw written when it was last asked
 };

@@ -48,6 +48,11 @@ microseconds SinceBoot()
     return TheClockPage().Read();
 }
 
+microseconds SinceHostStart()
+{
+    return TheClockPage().Read() + microseconds(TheClockPage().bootedAt);
+}
+
 std::optional<steady_clock::time_point> MachineTimeAt(microseconds sinceBoot)
 {
     return TheClockPage().MachineTimeAt(sinceBoot);

@@ -30,6 +30,8 @@ struct ClockPage {
     std::atomic<std::uint32_t> sequence;
     std::atomic<std::int64_t> ticks;
     std::atomic<std::int64_t> since;
+    // The microseconds from the host's start to the boot. A SoundRing counts its frames from the host's start.
+    std::atomic<std::int64_t> bootedAt;
 
     // The microseconds since the boot, never past the count at which the clock stopped before this returned.
     std::chrono::microseconds Read() const;

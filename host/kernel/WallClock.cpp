@@ -68,6 +68,7 @@ void WallClock::PublishTicks()
     const auto since = m_clock.RunningSince();
     wire::ClockPage& page = Page();
     page.ticks = (m_clock.Counted() - m_bootedAt).count();
+    page.bootedAt = duration_cast<microseconds>(m_bootedAt).count();
     page.since = since ? duration_cast<nanoseconds>(since->time_since_epoch()).count() : -1;
     ++page.sequence;
 }
