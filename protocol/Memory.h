@@ -68,20 +68,9 @@ struct SoundRing {
 
     // At the device's frame `now`.
     std::uint64_t PlayedAt(std::int64_t now, bool looped) const;
-    // The device's frame from which the count is `target` on; nothing while it stands or stops short of it.
-    std::optional<std::int64_t> FrameAt(std::uint64_t target, bool looped) const;
 
     SoundFrame* Frames() { return reinterpret_cast<SoundFrame*>(this + 1); }
     static std::size_t BytesFor(std::size_t frames) { return sizeof(SoundRing) + frames * sizeof(SoundFrame); }
-
-private:
-    struct Count {
-        std::uint64_t played;
-        std::int64_t countedAt;
-        std::int64_t passesFrom;
-        std::uint64_t written;
-    };
-    Count Read() const;
 };
 
 }

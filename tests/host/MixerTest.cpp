@@ -275,35 +275,4 @@ TEST(SoundRingCount, GoesOnWithTheDevicesTimeAsTheHostSaid)
     }
 }
 
-// A writer that waits for room works out when the count will be there.
-TEST(SoundRingCount, SaysFromWhichFrameOnItReachesACount)
-{
-    struct Case {
-        std::int64_t passesFrom;
-        std::uint64_t target;
-        bool looped;
-        std::optional<std::int64_t> frame;
-    };
-    constexpr std::int64_t kStands = wire::SoundRing::kStands;
-    for (const auto& [passesFrom, target, looped, frame] : std::vector<Case>{
-             {kStands, 600, false, std::nullopt}, // it stands: never
-             {900, 600, false, 1500},             // counted at 1000, so from there
-             {1200, 400, false, 1500},            // a sound that begins after the count
-             {1000, 50, false, 1000},             // there already
-             {1000, 3000, false, 3900},           // the last that was written
-             {1000, 3001, false, std::nullopt},   // beyond it
-             {1000, 8100, true, 9000},            // unless it goes round
-         }) {
-        wire::SoundRing ring{};
-        ring.written = 3000;
-        ring.played = 100;
-        ring.countedAt = 1000;
-        ring.passesFrom = passesFrom;
-        EXPECT_EQ(ring.FrameAt(target, looped), frame) << passesFrom << " " << target;
-        if (frame && target >= 100) {
-            EXPECT_EQ(ring.PlayedAt(*frame, looped), target);
-        }
-    }
-}
-
 }
