@@ -71,6 +71,15 @@ TEST_F(Platform, SleepsOnTheRealClockEndAtTheirTimeOrAtAStop)
     EXPECT_THAT(device.Log(), testing::AllOf(HasSubstr("checks done"), Not(HasSubstr("FAILED"))));
 }
 
+TEST_F(Platform, ARingCountsItsSoundByTheDevicesTimeAlsoAfterARestart)
+{
+    device.BootBare();
+    device.Advance(5000);
+    EXPECT_TRUE(device.PassesChecks("PlatformChecks", "sound-clock"));
+    device.Ctl({"reboot"});
+    EXPECT_TRUE(device.PassesChecks("PlatformChecks", "sound-clock"));
+}
+
 TEST_F(Platform, SerialReadsKeepTheirTimeOuts)
 {
     Begin("serial");

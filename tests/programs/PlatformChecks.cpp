@@ -209,6 +209,19 @@ void Chime()
     CHECK(MillisecondsFor([] { sndPlaySound(u"\\SDMMC Disk\\tone.wav", 0); }) == 100);
 }
 
+// Between the host's counts a ring's count goes on with the device's time, which a restart begins again while the
+// host counts on from its own start.
+void SoundClock()
+{
+    CWaveOut output(2 * kSampleRate, false);
+    CHECK(output.Write(std::vector<SoundFrame>(2 * kSampleRate, SoundFrame{1000, -1000})));
+    output.Control(true);
+    const std::uint64_t before = output.FramesPlayed();
+    Sleep(500);
+    const std::uint64_t played = output.FramesPlayed() - before;
+    CHECK(played + 1 >= kSampleRate / 2 && played <= kSampleRate / 2 + 1);
+}
+
 }
 
 int WinMain(const CString& commandLine)
@@ -226,6 +239,7 @@ int WinMain(const CString& commandLine)
                         {u"clock", Clock},
                         {u"clock-after-power-cut", ClockAfterPowerCut},
                         {u"suspension", Suspension},
-                        {u"chime", Chime}},
+                        {u"chime", Chime},
+                        {u"sound-clock", SoundClock}},
                        commandLine);
 }
