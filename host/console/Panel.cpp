@@ -4,6 +4,7 @@
 #include "protocol/Messages.h"
 
 #include <SDL.h>
+#include <cstring>
 
 namespace host {
 namespace {
@@ -168,10 +169,13 @@ void Panel::Draw(const Region& damage)
     const std::lock_guard lock(m_lock);
     if (!m_surface)
         return;
+    const bool copies = light == 0xFF && m_scale == 1 && m_surface->format->format == m_screen->format->format;
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(damage.Native(), &count);
     for (const pixman_box32_t& box : std::span(boxes, count)) {
-        SDL_Rect from = ToSdl(box);
+        SDL_Rect from = copies ? Changed(box) : ToSdl(box);
+        if (from.h == 0)
+            continue;
         SDL_Rect to{m_origin.x + from.x * m_scale, m_origin.y + from.y * m_scale, from.w * m_scale, from.h * m_scale};
         SDL_BlitScaled(m_screen, &from, m_surface, &to);
         m_drawn.push_back(to);
@@ -180,6 +184,26 @@ void Panel::Draw(const Region& damage)
         m_drawn.assign(1, {0, 0, m_surface->w, m_surface->h});
     if (!m_drawn.empty() && !std::exchange(m_updateDue, true))
         Push(SDL_USEREVENT);
+}
+
+// Where the window's pixels are a copy of the screen's, a piece is drawn only from its first row that differs from
+// the window's to its last: a program that paints a part of its picture again as it was (a battery that has not
+// changed) then costs the display nothing, as it costs a screen on the device nothing.
+SDL_Rect Panel::Changed(const pixman_box32_t& box) const
+{
+    const auto* screen = static_cast<const std::uint32_t*>(m_screen->pixels);
+    const auto* window = static_cast<const std::uint8_t*>(m_surface->pixels);
+    const auto same = [&](int y) {
+        const std::uint32_t* from = screen + y * kScreenWidth + box.x1;
+        const auto* to = window + (m_origin.y + y) * m_surface->pitch + (m_origin.x + box.x1) * sizeof *from;
+        return std::memcmp(from, to, (box.x2 - box.x1) * sizeof *from) == 0;
+    };
+    int top = box.y1, bottom = box.y2;
+    while (top < bottom && same(top))
+        ++top;
+    while (bottom > top && same(bottom - 1))
+        --bottom;
+    return {box.x1, top, box.x2 - box.x1, bottom - top};
 }
 
 // The display reads the window's pixels while it is told of them, so the device draws none meanwhile.

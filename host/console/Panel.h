@@ -33,6 +33,7 @@ private:
     void Handle(const SDL_Event& event);
     void Fit();
     void Draw(const Region& damage);
+    SDL_Rect Changed(const pixman_box32_t& box) const;
     void Present();
     Point OnScreen(int x, int y) const;
 

@@ -313,14 +313,26 @@ public:
         pclose(m_server);
     }
 
-    // The dump's pixels come last.
+    // The dump's header, of big-endian words, says where its pixels begin (after the header and the colour map, of
+    // 12 bytes an entry) and how they lie: the server may pack them in 3 bytes or pad them to 4, blue first.
     static COLORREF At(Point point)
     {
         const std::string dump = Shell("xwd -root -silent").second;
-        return ToColour(ReadAt<Pixel>(AsBytes(dump), dump.size() - 4 * (960 * (544 - point.y) - point.x)));
+        const auto word = [&](int index) {
+            std::uint32_t value = 0;
+            for (int i = 0; i < 4; ++i)
+                value = value << 8 | static_cast<std::uint8_t>(dump.at(4 * index + i));
+            return std::size_t{value};
+        };
+        const std::size_t at =
+            word(kHeaderSize) + 12 * word(kColours) + point.y * word(kBytesPerLine) + point.x * word(kBitsPerPixel) / 8;
+        const auto byte = [&](std::size_t offset) { return Pixel{static_cast<std::uint8_t>(dump.at(at + offset))}; };
+        return ToColour(byte(2) << 16 | byte(1) << 8 | byte(0));
     }
 
 private:
+    static constexpr int kHeaderSize = 0, kBitsPerPixel = 11, kBytesPerLine = 12, kColours = 19;
+
     FILE* m_server;
     int m_id = 0;
 };
@@ -358,6 +370,22 @@ TEST(Console, TheWindowIsSharpAndIsWorkedByMouseAndKeyboardAtScaleTwo)
     device.Start("Navigator", "without-registers"); // turns the backlight down
     EXPECT_TRUE(Eventually([] { return Display::At({200, 100}) < 0x00A000; }));
     EXPECT_EQ(device.Look().At({100, 50}), 0x00FF00);
+}
+
+// At the screen's own size the window draws only the rows that changed, and so must find each of them.
+TEST(Console, AtTheScreensOwnSizeTheWindowShowsEachChange)
+{
+    const Display display;
+    Device device;
+    device.BootBare({"--scale", "1"});
+    const Point window{240, 136}; // centred on the display
+    device.Start("Puppet", "x=100 y=50 width=100 height=100 colour=0x00FF00");
+    device.Start("Puppet", "caption=Front x=120 y=60 width=40 height=10 colour=0xFF0000");
+    EXPECT_TRUE(Eventually([&] { return Display::At(window + Point{130, 65}) == 0xFF0000; }));
+    EXPECT_EQ(Display::At(window + Point{130, 75}), 0x00FF00);
+    device.Post("Front", 0x7002, 0); // hides itself
+    EXPECT_TRUE(Eventually([&] { return Display::At(window + Point{130, 65}) == 0x00FF00; }));
+    EXPECT_EQ(Display::At(window + Point{99, 65}), 0);
 }
 
 // On a machine without sound the audio libraries would tell of each device that they tried, in lines of their own.
