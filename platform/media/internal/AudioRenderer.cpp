@@ -10,8 +10,9 @@ namespace {
 
 using Frames = std::chrono::duration<std::int64_t, std::ratio<1, kSampleRate>>;
 
-// Long enough to ride out a slow card, and to wake the decoder only once a second.
-constexpr Frames kBuffered = std::chrono::seconds(2);
+// Long enough to ride out a slow card. The decoder waits for half of it to be free, so that it, and the host that
+// tells it of the room, wake only every two seconds.
+constexpr Frames kBuffered = std::chrono::seconds(4);
 
 // Decoders need a run-up before they give clean sound.
 constexpr REFERENCE_TIME kRunUp = std::chrono::milliseconds(200);
