@@ -71,8 +71,11 @@ bool SleepUntil(microseconds until)
         }
         if (steady_clock::now() >= *due)
             return true;
+        // As a call to the host would, it tells what it drew, so that this shows while it sleeps; once it says that
+        // it sleeps, so that the host composes at once.
         std::atomic<std::uint32_t>& asleep = AsleepSlot();
         asleep = 1;
+        hostlink::FlushDrawing();
         AwaitChange(*t_stopRequested, *due);
         asleep = 0;
     }

@@ -6,7 +6,17 @@
 namespace tests {
 namespace {
 
-enum Order : unsigned { kAnswer = 0x7000, kSendToPeer, kHide, kSpin, kCrash, kAsk, kComeFront, kSetTimers };
+enum Order : unsigned {
+    kAnswer = 0x7000,
+    kSendToPeer,
+    kHide,
+    kSpin,
+    kCrash,
+    kAsk,
+    kComeFront,
+    kSetTimers,
+    kPaintAndSleep
+};
 
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kGreen = 0x00FF00;
@@ -138,6 +148,21 @@ TEST_F(Programs, HearOfStorageThatComesAndGoes)
     device.InsertStick();
     device.Ctl({"usb", "eject"});
     EXPECT_THAT(device.NewLog(), testing::ContainsRegex("Back: 537 32768 0.*Back: 537 32772 0"));
+}
+
+// On the real clock a thread sleeps on its own, without a call that would tell the host what it drew; it tells it
+// before it sleeps.
+TEST(Clock, WhatAThreadDrewBeforeItSleepsOnTheRealClockIsShown)
+{
+    Device device;
+    device.BootBare({"--clock", "real"});
+    device.Start("Puppet", "colour=0x0000FF");
+    ASSERT_EQ(device.Look().At({240, 136}), kRed);
+    device.Post("Puppet", kPaintAndSleep, kGreen, 600'000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (device.Look().At({240, 136}) != kGreen && std::chrono::steady_clock::now() < deadline) {
+    }
+    EXPECT_EQ(device.Look().At({240, 136}), kGreen);
 }
 
 TEST(Clock, AnHourPassesAndNothingIsComposedForIt)

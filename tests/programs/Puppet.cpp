@@ -19,9 +19,10 @@ enum Order : UINT {
     kHide,
     kSpin,
     kCrash,
-    kAsk,       // in a modal dialog
-    kComeFront, // wParam 1: shown and topmost
-    kSetTimers, // wParam of them
+    kAsk,           // in a modal dialog
+    kComeFront,     // wParam 1: shown and topmost
+    kSetTimers,     // wParam of them
+    kPaintAndSleep, // in the colour wParam, then sleeping lParam milliseconds
 };
 
 CString Option(CStringView name, CStringView fallback = {})
@@ -60,6 +61,10 @@ public:
             for (UINT id = 0; id < wParam; ++id)
                 SetTimer(id, 1000);
             return 1;
+        case kPaintAndSleep:
+            CClientDC(*this).FillSolidRect(GetClientRect(), static_cast<COLORREF>(wParam));
+            Sleep(lParam);
+            return 0;
         default: return CWnd::WindowProc(message, wParam, lParam);
         }
     }
