@@ -77,7 +77,9 @@ REFERENCE_TIME VideoRenderer::TimeOf(const AVFrame& frame, REFERENCE_TIME previo
     return plausible ? *time : previous + kUsualPeriod;
 }
 
-// False when the thread is asked to stop.
+// False when the thread is asked to stop. Until a picture's time it sleeps, which on the real clock costs the host
+// nothing: a pause is seen when the time comes, and the picture then waits for play; a seek stops the thread, which
+// ends the sleep at once.
 bool VideoRenderer::WaitUntil(REFERENCE_TIME time)
 {
     while (!CWinThread::StopRequested()) {
@@ -90,7 +92,7 @@ bool VideoRenderer::WaitUntil(REFERENCE_TIME time)
         if (left <= 0s)
             return true;
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(left, kLongestWait));
-        if (!WaitForSingleObject(m_runChanged, wait.count()) && wait >= left)
+        if (!Sleep(static_cast<DWORD>(wait.count())) || (wait >= left && m_clock.IsRunning()))
             break;
     }
     return !CWinThread::StopRequested();

@@ -35,7 +35,7 @@ private:
     CRect m_place;
     StreamClock m_clock;
     std::atomic<std::optional<DWORD>> m_soundFollowed; // the tick count; none when it must follow at once
-    CEvent m_runChanged;
+    CEvent m_runChanged;                               // waited on while paused
     CWinThread m_thread;
 };
 
