@@ -170,8 +170,9 @@ void Panel::Draw(const Region& damage)
     if (!m_surface)
         return;
     const bool copies = light == 0xFF && m_scale == 1 && m_surface->format->format == m_screen->format->format;
+    const Region onScreen = damage & kScreen; // the rows compared must lie in both pictures
     int count = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(damage.Native(), &count);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(onScreen.Native(), &count);
     for (const pixman_box32_t& box : std::span(boxes, count)) {
         SDL_Rect from = copies ? Changed(box) : ToSdl(box);
         if (from.h == 0)
