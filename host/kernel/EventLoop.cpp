@@ -1,5 +1,7 @@
 #include "host/kernel/EventLoop.h"
 
+#include <map>
+#include <optional>
 #include <utility>
 
 #include <asio/executor_work_guard.hpp>
@@ -42,10 +44,89 @@ void KeepWaiting(const std::weak_ptr<Source>& source)
         });
 }
 
+// Every delay waits on one timer of asio's, set to the first of them. asio sets the machine's timer again when a
+// wait that comes first is added, but not when one is cancelled: a delay that was cancelled or put off would still
+// wake the loop, for nothing. So the one timer follows the first delay whenever that changes, and while none is
+// left it is set far off.
+class Delays {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    explicit Delays(asio::io_context& io) : m_timer(io) {}
+
+    EventLoop::Subscription Add(Time at, Action action)
+    {
+        const std::shared_ptr<Entry> entry(new Entry{std::move(action), {}}, [this](Entry* gone) {
+            if (gone->where)
+                Remove(*gone->where);
+            delete gone;
+        });
+        entry->where = m_agenda.emplace(at, entry.get());
+        Follow();
+        return entry;
+    }
+
+private:
+    struct Entry;
+    using Agenda = std::multimap<Time, Entry*>;
+    struct Entry {
+        Action action;
+        std::optional<Agenda::iterator> where; // while it waits
+    };
+
+    static constexpr std::chrono::hours kFarOff{24};
+
+    void Remove(Agenda::iterator entry)
+    {
+        m_agenda.erase(entry);
+        Follow();
+    }
+
+    void Follow()
+    {
+        if (m_ringing)
+            return;
+        const Time first = m_agenda.empty() ? std::chrono::steady_clock::now() + kFarOff : m_agenda.begin()->first;
+        if (m_set && (m_agenda.empty() ? m_setFor > first - kFarOff / 2 : m_setFor == first))
+            return;
+        m_set = true;
+        m_setFor = first;
+        m_timer.expires_at(first);
+        m_timer.async_wait([this](const asio::error_code& error) {
+            if (error)
+                return;
+            m_set = false;
+            Ring();
+        });
+    }
+
+    // An action may add delays, or drop its own subscription or another's, so each is taken out before it runs.
+    void Ring()
+    {
+        m_ringing = true;
+        for (const Time now = std::chrono::steady_clock::now(); !m_agenda.empty() && m_agenda.begin()->first <= now;) {
+            Entry& entry = *m_agenda.begin()->second;
+            m_agenda.erase(m_agenda.begin());
+            entry.where.reset();
+            const Action action = entry.action;
+            action();
+        }
+        m_ringing = false;
+        Follow();
+    }
+
+    asio::steady_timer m_timer;
+    Agenda m_agenda;
+    bool m_set = false;
+    Time m_setFor{};
+    bool m_ringing = false;
+};
+
 }
 
 struct EventLoop::Context {
     asio::io_context io{1};
+    Delays delays{io};
 };
 
 EventLoop::EventLoop() : m_context(std::make_unique<Context>()) {}
@@ -90,12 +171,7 @@ EventLoop::Subscription EventLoop::OnSignal(int number, Action action)
 
 EventLoop::Subscription EventLoop::After(std::chrono::microseconds delay, Action action)
 {
-    auto timer = std::make_shared<asio::steady_timer>(m_context->io, delay);
-    timer->async_wait([alive = std::weak_ptr(timer), action = std::move(action)](const asio::error_code& error) {
-        if (!error && !alive.expired())
-            action();
-    });
-    return timer;
+    return m_context->delays.Add(std::chrono::steady_clock::now() + delay, std::move(action));
 }
 
 }
