@@ -9,11 +9,14 @@ namespace {
 constexpr auto kTick = 25ms;
 
 // A speaker is given the mix this far ahead, and the mixer wakes for it only when no other event has topped it up
-// before it runs down to the low mark, which covers a sound card's period and a late wake-up: a player that looks at
+// before it runs down to the low mark, which covers a sound card's period and a late wake-up: a player that draws
 // its position once a second keeps it topped up. Waking up costs far more than mixing, and since a change takes back
 // what was mixed ahead, a click is not heard later for it.
 constexpr std::int64_t kAheadFrames = kSampleRate * 1400 / 1000;
 constexpr std::int64_t kLowFrames = kSampleRate * 300 / 1000;
+// Any event that finds the lead run down this far tops it up; most often that is a player's own event, which the
+// host wakes for anyway.
+constexpr std::int64_t kTopUpFrames = kAheadFrames * 2 / 3;
 // Each event tops the lead up a little; the alarm is moved only when the lead has grown by this much, so that
 // setting it again costs no more than the wake-up it saves.
 constexpr std::int64_t kMovesTheRefill = kSampleRate / 10;
@@ -33,14 +36,14 @@ constexpr float Smoothing(float hertz)
 
 void Mixer::Change(const Action& change)
 {
-    PassTime();
+    PassTimeOnly();
     change();
     Refresh(true);
 }
 
 void Mixer::CatchUp()
 {
-    PassTime();
+    PassTimeOnly();
     Refresh(false);
 }
 
@@ -92,10 +95,16 @@ void Mixer::PlanWake()
 // time, and nobody else hears them at all: then they are only counted.
 void Mixer::PassTime()
 {
+    if (PassTimeOnly() && PlaysAhead() && !m_sounding.empty() && m_aheadTo - m_mixedFrames < kTopUpFrames)
+        Refresh(false);
+}
+
+bool Mixer::PassTimeOnly()
+{
     const std::int64_t due = m_clock.Now().count() * kSampleRate / 1'000'000;
     std::int64_t frames = due - m_mixedFrames;
     if (frames <= 0)
-        return;
+        return false;
     std::erase_if(m_marks, [due](const Mark& mark) { return mark.frame < due; });
     if (!m_continuous) {
         ForEachSounding([due](Source& source, std::int64_t since) {
@@ -103,10 +112,11 @@ void Mixer::PassTime()
                 source.PassOver(static_cast<std::size_t>(due - since));
         });
         m_mixedFrames = due;
-        return;
+        return true;
     }
     for (; frames > 0; frames -= kSampleRate)
         Mix(static_cast<std::size_t>(std::min<std::int64_t>(frames, kSampleRate)));
+    return true;
 }
 
 void Mixer::ForEachSounding(const std::function<void(Source&, std::int64_t since)>& each) const

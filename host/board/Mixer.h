@@ -64,7 +64,9 @@ public:
     // sounds again from now on.
     void CatchUp();
 
-    // Only lets the device's time go by for what sounds, as a writer that waits for room needs it after each event.
+    // Only lets the device's time go by for what sounds, as a writer that waits for room needs it after each event;
+    // and once a speaker's lead has run down by a third, tops it up, so that a player's events keep it up and the
+    // mixer's own alarm seldom has to wake the host.
     void PassTime();
 
     // Nothing comes out while nothing sounds, unless it has to be continuous, as a recording is: then one frame
@@ -98,6 +100,7 @@ private:
     };
 
     bool IsHeard() const { return m_player || m_continuous; }
+    bool PassTimeOnly(); // false when no time had gone by
     bool PlaysAhead() const { return m_player && !m_continuous; }
     void Refresh(bool changed);
     void Mix(std::size_t frames);

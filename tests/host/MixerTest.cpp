@@ -34,14 +34,15 @@ class Mixing : public testing::Test {
 protected:
     void Run(host::Duration until)
     {
-        while (clock.StepTowards(until)) {
-        }
+        while (clock.StepTowards(until))
+            ++alarms;
     }
 
     host::EventLoop loop;
     host::Clock clock{loop, host::Clock::Kind::Manual};
     host::Mixer mixer{clock};
     std::shared_ptr<RingSound> sound = std::make_shared<RingSound>();
+    int alarms = 0; // that rang
 };
 
 using UnheardMixer = Mixing;
@@ -194,6 +195,25 @@ TEST_F(HeardMixer, HearsAChangeWithinAPeriodWithoutAGap)
     EXPECT_EQ(loudFrames + softFrames, FramesOf(2s));
     EXPECT_GE(loudFrom + loudFrames, FramesOf(1s));
     EXPECT_LE(loudFrom + loudFrames, FramesOf(1s) + kPeriod + 256);
+}
+
+// A player that the host hears from once a second, as it draws its position, keeps the speaker's lead up, and the
+// mixer then never wakes for the speaker on its own.
+TEST_F(HeardMixer, IsKeptAheadByAPlayersEventsWithoutWakingForIt)
+{
+    mixer.Change([&] {
+        mixer.Add(sound);
+        sound->left = FramesOf(10s);
+    });
+    for (host::Duration second = 1s; second <= 8s; second += 1s) {
+        Play(second - 1ms);
+        if (second == 2s)
+            alarms = 0;
+        mixer.PassTime(); // after the player's event, as a writer waiting for room has it done
+    }
+    Play(8s);
+    EXPECT_EQ(alarms, 0);
+    EXPECT_EQ(Heard(1000), std::pair(std::size_t{0}, heard.size()));
 }
 
 // The queue keeps the card near the device's time, whatever pace the card keeps.
