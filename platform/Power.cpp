@@ -1,11 +1,19 @@
 #include "platform/Power.h"
 
+#include "base/SharedMemory.h"
 #include "platform/internal/Link.h"
+#include "protocol/Memory.h"
 
+// Never unmapped: a program's global objects may still look while they are destroyed.
 SYSTEM_POWER_STATUS_EX GetSystemPowerStatusEx()
 {
-    const auto status = hostlink::Call(wire::GetPowerStatus{});
-    return {status.external, status.percent};
+    static const wire::PowerPage& page = []() -> const wire::PowerPage& {
+        UniqueFd memory;
+        hostlink::Call(wire::OpenPowerPage{}, &memory);
+        return *(new SharedMemory(memory, sizeof(wire::PowerPage), SharedMemory::Access::Read))->As<wire::PowerPage>();
+    }();
+    const std::uint32_t status = page.status;
+    return {static_cast<BYTE>((status & wire::PowerPage::kExternal) != 0), static_cast<BYTE>(status & 0xFF)};
 }
 
 CPowerQueue::CPowerQueue(DWORD capacity) : m_queue(hostlink::Call(wire::OpenPowerQueue{capacity}).value) {}

@@ -20,8 +20,8 @@ struct WriteRegister { // changes the bits of the mask, all at once
     WIRE_FIELDS(address, value, mask)
 };
 
-struct GetPowerStatus {
-    using Reply = PowerStatus;
+struct OpenPowerPage { // with its memory: a wire::PowerPage
+    using Reply = Done;
 };
 
 struct OpenDevice {

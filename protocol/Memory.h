@@ -23,6 +23,13 @@ struct StoragePage {
     std::atomic<bool> flashFull;
 };
 
+// The power supply, so that a program that shows the battery, every few seconds, reads it without a call.
+struct PowerPage {
+    static constexpr std::uint32_t kExternal = 0x100; // on the cable; the low byte is the battery's percent
+
+    std::atomic<std::uint32_t> status;
+};
+
 // The tick count, so that a program can read it without a call: the microseconds since the boot at the
 // steady-clock instant `since` (nanoseconds; -1 while the clock stands, or moves only by steps). The host writes it
 // while `sequence` is odd, and makes it odd before it takes the time at which the clock stops.

@@ -25,7 +25,7 @@ using AnyRequest = std::variant<
     SetCaption, GetCaption, FindWindow, SetForeground, GetForeground, SetFocus, SetOwner, Damage, SetPaintDue,
     ShowWaitCursor, SetTimer, RegisterMessage, PostMessage, PostQuit, SendMessage, NextMessage,
 
-    MapRegisters, WriteRegister, GetPowerStatus, OpenDevice, ControlDevice,
+    MapRegisters, WriteRegister, OpenPowerPage, OpenDevice, ControlDevice,
     GetOverlayCaps, OpenVideoPort, StartVideo, StopVideo, PlaceVideo,
     GetPortSettings, ConfigurePort, ReadPort, WritePort, WaitPort, PurgePort,
     OpenSound, ControlSound, FlushSound, WaitSound, SetWaveVolume, ReloadAudioSettings>;

@@ -57,12 +57,6 @@ struct TimeZone {
     WIRE_FIELDS(bias, standardName, daylight)
 };
 
-struct PowerStatus {
-    bool external = false;
-    std::uint8_t percent = 0;
-    WIRE_FIELDS(external, percent)
-};
-
 struct OverlayCaps {
     bool overlays = false;
     bool videoMemory = false; // there is room for a surface
@@ -122,7 +116,7 @@ struct Delivery {
     WIRE_FIELDS(kind, message, result)
 };
 
-using AnyReply = std::variant<Done, Number, Data, Texts, Time, TimeZone, PowerStatus, OverlayCaps, PortSettings,
-                              ProcessEnd, ProcessList, Delivery>;
+using AnyReply = std::variant<Done, Number, Data, Texts, Time, TimeZone, OverlayCaps, PortSettings, ProcessEnd,
+                              ProcessList, Delivery>;
 
 }

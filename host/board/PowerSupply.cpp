@@ -14,14 +14,14 @@ PowerSupply::PowerSupply(Wiring& wiring) : m_wiring(wiring)
 {
     wiring.lines.AddSwitch("ac", m_external, [this] { Publish(); });
     wiring.lines.AddNumber("battery", m_percent, 0, 255, [this] { Publish(); });
-    wiring.kernel.scheduler.Serve<wire::GetPowerStatus>([this](Thread&, const auto&) {
-        return wire::PowerStatus{m_external, static_cast<std::uint8_t>(m_percent)};
-    });
+    wiring.kernel.scheduler.Serve<wire::OpenPowerPage>(
+        [this](Thread& thread, const auto&) { thread.Attach(m_pageMemory.Duplicate()); });
     Publish();
 }
 
 void PowerSupply::Publish()
 {
+    m_page.As<wire::PowerPage>()->status = (m_external ? wire::PowerPage::kExternal : 0) | (m_percent & 0xFF);
     m_wiring.bus.Write(kExternalPower, m_external);
     m_wiring.bus.Write(kChargerPower, m_external);
     m_wiring.kernel.events.NotifyPower(PBT_POWERSTATUSCHANGE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SharedMemory.h"
 #include "host/board/Wiring.h"
 
 namespace host {
@@ -17,6 +18,8 @@ private:
     Wiring& m_wiring;
     bool m_external = true;
     int m_percent = 100;
+    UniqueFd m_pageMemory = SharedMemory::Create("power", sizeof(wire::PowerPage));
+    SharedMemory m_page{m_pageMemory, sizeof(wire::PowerPage)};
 };
 
 }
