@@ -53,6 +53,15 @@ public:
     using Time = std::chrono::steady_clock::time_point;
 
     explicit Delays(asio::io_context& io) : m_timer(io) {}
+    Delays(const Delays&) = delete;
+    Delays& operator=(const Delays&) = delete;
+
+    // A subscription that outlives the loop then only lets go of its action.
+    ~Delays()
+    {
+        for (const auto& [at, entry] : m_agenda)
+            entry->where.reset();
+    }
 
     EventLoop::Subscription Add(Time at, Action action)
     {
