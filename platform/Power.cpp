@@ -7,12 +7,12 @@
 // Never unmapped: a program's global objects may still look while they are destroyed.
 SYSTEM_POWER_STATUS_EX GetSystemPowerStatusEx()
 {
-    static const wire::PowerPage& page = []() -> const wire::PowerPage& {
+    static const SharedMemory* const page = [] {
         UniqueFd memory;
         hostlink::Call(wire::OpenPowerPage{}, &memory);
-        return *(new SharedMemory(memory, sizeof(wire::PowerPage), SharedMemory::Access::Read))->As<wire::PowerPage>();
+        return new SharedMemory(memory, sizeof(wire::PowerPage), SharedMemory::Access::Read);
     }();
-    const std::uint32_t status = page.status;
+    const std::uint32_t status = page->As<wire::PowerPage>()->status;
     return {static_cast<BYTE>((status & wire::PowerPage::kExternal) != 0), static_cast<BYTE>(status & 0xFF)};
 }
 
