@@ -17,8 +17,8 @@ constexpr std::int64_t kLowFrames = kSampleRate * 300 / 1000;
 // Any event that finds the lead run down this far tops it up; most often that is a player's own event, which the
 // host wakes for anyway.
 constexpr std::int64_t kTopUpFrames = kAheadFrames * 2 / 3;
-// Each event tops the lead up a little; the alarm is moved only when the lead has grown by this much, so that
-// setting it again costs no more than the wake-up it saves.
+// A top-up moves the alarm only when the lead has grown by this much, so that setting it again costs no more than
+// the wake-up it saves.
 constexpr std::int64_t kMovesTheRefill = kSampleRate / 10;
 
 // What a speaker may give back comes in runs of this many frames, where the tone filters' state is known.
