@@ -1,5 +1,7 @@
 #include "appkit/Jpeg.h"
 
+#include "appkit/JpegRows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <jpeglib.h>
 #include <span>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -36,6 +39,10 @@ public:
     }
 
     jpeg_source_mgr* Manager() { return &m_manager; }
+
+    // The offset of the next byte that libjpeg has not read, and the one at which its reading is stopped.
+    std::uint64_t Position() const { return m_offset - m_manager.bytes_in_buffer; }
+    std::uint64_t End() const { return m_offset + (m_budget - m_read); }
 
     void AllowFor(const jpeg_decompress_struct& info)
     {
@@ -125,6 +132,7 @@ public:
     }
 
     jpeg_decompress_struct info{};
+    const Reader& Source() const { return m_reader; }
 
     [[noreturn]] static void Fail(j_common_ptr common)
     {
@@ -147,25 +155,27 @@ unsigned Reduction(const jpeg_decompress_struct& info, CSize atLeast)
     return by;
 }
 
-// The decoder set to give the picture at the size that its caller needs, in the screen's own pixels.
-bool Start(Decoder& decoder, std::optional<CSize> atLeast)
+// The decoder set to give the picture reduced by that much, or by what leaves it the size that its caller needs, in
+// the screen's own pixels.
+bool Start(Decoder& decoder, std::variant<std::optional<CSize>, unsigned> reduction)
 {
     jpeg_decompress_struct& info = decoder.info;
     if (!decoder.ReadHeader())
         return false;
     info.out_color_space = info.num_components == 4 ? JCS_CMYK : JCS_EXT_BGRA;
-    info.scale_denom = atLeast ? Reduction(info, *atLeast) : 1;
+    const auto* atLeast = std::get_if<std::optional<CSize>>(&reduction);
+    info.scale_denom = !atLeast ? std::get<unsigned>(reduction) : *atLeast ? Reduction(info, **atLeast) : 1;
     return decoder.Try([&] { jpeg_start_decompress(&info); });
 }
 
 // Where each band ends, on a boundary of the coded rows, so that no band's decoder makes pixels that it throws
-// away. A band's decoder also reads all the coded data before it, which takes most of the time of a reduced
-// picture, so the bands shrink: each ends where its job finishes with the others, were 30 % of a job's time spent
-// on its own rows, making their pixels and handing them on to be reduced.
+// away. A band's job also walks the coded data before it, to find where its rows begin, which takes nearly half as
+// long a row as decoding it does, so the bands shrink: each ends where its job finishes with the others, were half
+// of a job's time spent on its own rows, making their pixels and handing them on to be reduced.
 std::vector<int> BandEnds(const jpeg_decompress_struct& info)
 {
     constexpr int kBands = 2;
-    constexpr double kShareOfPixels = 0.3;
+    constexpr double kShareOfPixels = 0.5;
     const int step = info.max_v_samp_factor * info.min_DCT_scaled_size;
     const int height = static_cast<int>(info.output_height);
     double sum = 0;
@@ -190,13 +200,18 @@ Pixel FromInks(Pixel inks, bool inverted)
     return ToPixel(RGB(light(0) * light(24) / 255, light(8) * light(24) / 255, light(16) * light(24) / 255));
 }
 
-// Its rows from the first to the end, skipping what lies before them.
-bool DecodeRows(Decoder& decoder, const CBitmap& picture, int first, int end)
+// Its rows from the first to the end, skipping what lies before them; the decoder's first row is the picture's row
+// at the top given.
+bool DecodeRows(Decoder& decoder, const CBitmap& picture, int first, int end, int top = 0)
 {
     jpeg_decompress_struct& info = decoder.info;
     const bool inks = info.num_components == 4;
+    const auto skipped = static_cast<JDIMENSION>(first - top);
+    if (info.output_width != static_cast<JDIMENSION>(picture.Width()) ||
+        info.output_height < static_cast<JDIMENSION>(end - top))
+        return false;
     return decoder.Try([&] {
-        if (first > 0 && jpeg_skip_scanlines(&info, first) != static_cast<JDIMENSION>(first))
+        if (skipped > 0 && jpeg_skip_scanlines(&info, skipped) != skipped)
             Decoder::Fail(reinterpret_cast<j_common_ptr>(&info));
         for (int y = first; y < end; ++y) {
             auto* row = reinterpret_cast<JSAMPROW>(picture.Row(y).data());
@@ -205,6 +220,28 @@ bool DecodeRows(Decoder& decoder, const CBitmap& picture, int first, int end)
                 pixel = FromInks(pixel, info.saw_Adobe_marker);
         }
     });
+}
+
+// A band below the first, from a coded row on where the file can be cut there, or else read from its start. The cut
+// comes a coded row above the band, for the decoder to smooth the band's first rows with the rows above them.
+//
+// Where the coded data is damaged or ends early, the band is read again from the start: the file's own decoder
+// stops decoding once it needs more than the data holds, but the cut's data, moved by a few bits, ends in a byte
+// filled with 0s, which a decoder that runs short takes for data.
+bool DecodeBand(const ByteSource& file, const JpegRows* rows, unsigned reduction, const CBitmap& picture, int top,
+                int end, int step)
+{
+    const int from = top / step - 1;
+    if (const std::unique_ptr<ByteSource> rest = rows ? rows->From(file, from) : nullptr) {
+        Decoder decoder(*rest);
+        if (Start(decoder, reduction)) {
+            const long warned = decoder.info.err->num_warnings;
+            if (DecodeRows(decoder, picture, top, end, from * step) && decoder.info.err->num_warnings == warned)
+                return true;
+        }
+    }
+    Decoder decoder(file);
+    return Start(decoder, reduction) && DecodeRows(decoder, picture, top, end);
 }
 
 }
@@ -239,6 +276,10 @@ CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast, const S
     const std::vector<int> ends =
         run && !jpeg_has_multiple_scans(&info) ? BandEnds(info) : std::vector{picture.Height()};
     std::vector<char> decoded(ends.size(), false);
+    const std::optional<JpegRows> rows =
+        ends.size() > 1 ? JpegRows::Of(file, info, first.Source().Position(), first.Source().End()) : std::nullopt;
+    const int step = info.max_v_samp_factor * info.min_DCT_scaled_size;
+    const unsigned reduction = info.scale_denom;
     // The last band's decoder reads the most, so its job comes first, for the calling thread, which runs already;
     // a thread that is started for a job may take a few milliseconds to run.
     std::vector<std::function<void()>> jobs;
@@ -247,8 +288,8 @@ CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast, const S
         jobs.emplace_back([&, band, top] {
             if (band == 0)
                 decoded[band] = DecodeRows(first, picture, top, ends[band]);
-            else if (Decoder decoder(file); Start(decoder, atLeast))
-                decoded[band] = DecodeRows(decoder, picture, top, ends[band]);
+            else
+                decoded[band] = DecodeBand(file, rows ? &*rows : nullptr, reduction, picture, top, ends[band], step);
             if (decoded[band] && done)
                 done(picture, top, ends[band]);
         });

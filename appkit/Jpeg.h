@@ -16,8 +16,9 @@ std::uint64_t ReadJpegWorkingMemory(const ByteSource& file);
 // only up to the end of its picture.
 //
 // Given a way to run jobs side by side, a file of one scan is decoded in bands at once, each by a decoder of its
-// own, which reads the coded data before its band without making pixels of it. The picture is the same. Each band,
-// once decoded, is handed to the caller on its own job: the picture, and the band's first row and end.
+// own, which starts where its band's coded data begins, found by walking the codes before it without decoding them.
+// The picture is the same. Each band, once decoded, is handed to the caller on its own job: the picture, and the
+// band's first row and end.
 using JpegBandDone = std::function<void(const CBitmap& picture, int top, int bottom)>;
 CBitmap DecodeJpeg(const ByteSource& file, std::optional<CSize> atLeast = {}, const SideBySide* run = nullptr,
                    const JpegBandDone& done = {});

@@ -18,7 +18,7 @@ Bytes ExifBlock(int orientation)
 
 }
 
-Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation, bool progressive)
+Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation, JpegCoding coding)
 {
     const std::size_t stride = samples.size() / size.cy;
     jpeg_error_mgr errors{};
@@ -35,7 +35,13 @@ Bytes EncodeJpeg(Size size, ByteView samples, std::optional<int> orientation, bo
     info.in_color_space = info.input_components == 1 ? JCS_GRAYSCALE : info.input_components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 92, TRUE);
-    if (progressive)
+    if (info.input_components == 3) {
+        info.comp_info[0].h_samp_factor = coding.colourEvery.cx;
+        info.comp_info[0].v_samp_factor = coding.colourEvery.cy;
+    }
+    info.restart_in_rows = coding.restartRows;
+    info.optimize_coding = coding.optimised ? TRUE : FALSE;
+    if (coding.progressive)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     if (orientation) {

@@ -100,9 +100,10 @@ TEST(Pictures, ProgressiveFilesShowAsTheirPlainForms)
             grey.push_back(static_cast<BYTE>(x * 255 / kSize.cx));
         }
     }
-    EXPECT_EQ(CornersOf(FullScreen(art::EncodeJpeg(kSize, colour, {}, true), Type::Jpeg).bitmap), "RGBW");
+    EXPECT_EQ(CornersOf(FullScreen(art::EncodeJpeg(kSize, colour, {}, {.progressive = true}), Type::Jpeg).bitmap),
+              "RGBW");
     const CBitmap plain = FullScreen(art::EncodeJpeg(kSize, grey), Type::Jpeg).bitmap;
-    const CBitmap progressive = FullScreen(art::EncodeJpeg(kSize, grey, {}, true), Type::Jpeg).bitmap;
+    const CBitmap progressive = FullScreen(art::EncodeJpeg(kSize, grey, {}, {.progressive = true}), Type::Jpeg).bitmap;
     ASSERT_EQ(progressive.Size(), plain.Size());
     for (const int x : {0, 100, 200, plain.Width() - 1}) {
         EXPECT_NEAR(progressive.Row(100)[x] & 0xFF, plain.Row(100)[x] & 0xFF, 4) << x;
@@ -141,8 +142,9 @@ TEST(Pictures, AreTheSameDecodedInBandsAndReducedInStrips)
         }
     }
     const SideBySide inTurn = InTurn;
-    for (const Bytes& file : {art::EncodeJpeg(kSize, colour), art::EncodeJpeg(kSize, grey),
-                              art::EncodeJpeg(kSize, inks), art::EncodeJpeg(kSize, colour, {}, true)}) {
+    for (const Bytes& file :
+         {art::EncodeJpeg(kSize, colour), art::EncodeJpeg(kSize, grey), art::EncodeJpeg(kSize, inks),
+          art::EncodeJpeg(kSize, colour, {}, {.progressive = true})}) {
         for (const auto atLeast : {std::optional<CSize>(), std::optional(CSize{500, 300}),
                                    std::optional(CSize{250, 150}), std::optional(CSize{100, 80})}) {
             const CBitmap whole = DecodeJpeg(file, atLeast);
@@ -151,6 +153,70 @@ TEST(Pictures, AreTheSameDecodedInBandsAndReducedInStrips)
         const PictureRequest request{Type::Jpeg, kScreen.Size()};
         EXPECT_TRUE(SamePixels(DecodePicture(file, request, kMemory, &inTurn).bitmap,
                                DecodePicture(file, request, kMemory).bitmap));
+    }
+}
+
+Bytes Noise(Size size)
+{
+    Bytes colour;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            for (const int salt : {0, 1, 2})
+                colour.push_back(static_cast<BYTE>(y * 150 / size.cy + ((x * 37 + y * 91 + salt) * 2654435761u >> 26)));
+    return colour;
+}
+
+// A band below the first is decoded from where its coded row begins, which is found without decoding what lies
+// before it, and the picture is still the same: with the colour sampled in each usual way, with restart markers or
+// tables made for the picture, and in a file that breaks off into a marker or whose coded data is damaged above the
+// band or within it.
+TEST(Pictures, AreTheSameDecodedFromACodedRowOnHoweverTheFileIsCoded)
+{
+    constexpr Size kSize{611, 409};
+    const Bytes colour = Noise(kSize);
+    const Bytes plain = art::EncodeJpeg(kSize, colour);
+    const auto at = [&](double share) {
+        return static_cast<std::ptrdiff_t>(share * static_cast<double>(plain.size()));
+    };
+    const auto damaged = [&](double share) {
+        Bytes file = plain;
+        file[static_cast<std::size_t>(at(share))] ^= 0x5A;
+        return file;
+    };
+    const auto marker = [&](std::ptrdiff_t offset) {
+        Bytes file = plain;
+        file.insert(file.begin() + offset, {0xFF, 0xD3});
+        return file;
+    };
+    const std::vector<std::pair<std::string, Bytes>> files{
+        {"4:4:4", art::EncodeJpeg(kSize, colour, {}, {.colourEvery = {1, 1}})},
+        {"4:2:2", art::EncodeJpeg(kSize, colour, {}, {.colourEvery = {2, 1}})},
+        {"restart markers", art::EncodeJpeg(kSize, colour, {}, {.restartRows = 1})},
+        {"optimised tables", art::EncodeJpeg(kSize, colour, {}, {.optimised = true})},
+        {"a marker above it", marker(at(0.5))},
+        {"a marker within it", marker(at(0.85))},
+        {"damaged above it", damaged(0.3)},
+        {"damaged within it", damaged(0.9)},
+    };
+    const SideBySide inTurn = InTurn;
+    for (const auto& [name, file] : files) {
+        for (const auto atLeast : {std::optional<CSize>(), std::optional(CSize{150, 100})}) {
+            const CBitmap whole = DecodeJpeg(file, atLeast);
+            EXPECT_TRUE(SamePixels(DecodeJpeg(file, atLeast, &inTurn), whole)) << name;
+        }
+    }
+}
+
+// Where a file is cut short, its decoder stops decoding at the first unit that needs more than the data holds, and
+// leaves the rest grey. Cut at each byte of its second half, above the lower band and within it, the picture is the
+// same in bands.
+TEST(Pictures, AreTheSameInBandsWhereverTheFileIsCutShort)
+{
+    const Bytes file = art::EncodeJpeg({61, 67}, Noise({61, 67}));
+    const SideBySide inTurn = InTurn;
+    for (std::size_t end = file.size() / 2; end < file.size(); ++end) {
+        const ByteView cut(file.data(), end);
+        ASSERT_TRUE(SamePixels(DecodeJpeg(cut, {}, &inTurn), DecodeJpeg(cut))) << end << " of " << file.size();
     }
 }
 
@@ -186,7 +252,7 @@ TEST(Pictures, AreNotSearchedToTheEndOfAFileOfNothing)
     for (int y = 0; y < kPhoto.cy; ++y)
         for (int x = 0; x < kPhoto.cx; ++x)
             samples.insert(samples.end(), {static_cast<BYTE>(x), static_cast<BYTE>(y), static_cast<BYTE>(x ^ y)});
-    const Bytes progressive = art::EncodeJpeg(kPhoto, samples, {}, true);
+    const Bytes progressive = art::EncodeJpeg(kPhoto, samples, {}, {.progressive = true});
     const struct {
         ByteView start;
         Notice notice;
@@ -230,7 +296,7 @@ TEST(Pictures, BadAndHugeFilesGetANotice)
 
     // Until its last scan a progressive file holds all its coefficients, here two bytes for each of the 16x16
     // samples of grey.
-    const Bytes progressive = art::EncodeJpeg({16, 16}, Bytes(256, 0x80), {}, true);
+    const Bytes progressive = art::EncodeJpeg({16, 16}, Bytes(256, 0x80), {}, {.progressive = true});
     EXPECT_EQ(FullScreen(progressive, Type::Jpeg, Rotation::No, kNeeded + 512).notice, Notice::None);
     EXPECT_EQ(FullScreen(progressive, Type::Jpeg, Rotation::No, kNeeded + 511).notice, Notice::TooLarge);
 }

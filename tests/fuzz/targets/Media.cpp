@@ -1,3 +1,4 @@
+#include "appkit/Jpeg.h"
 #include "art/jpeg/JpegWriter.h"
 #include "base/Volume.h"
 #include "mp3/AlbumArt.h"
@@ -21,17 +22,29 @@ using namespace std::string_view_literals;
 constexpr std::size_t kFreeMemory = 4 << 20;
 constexpr int kSide = 16;
 
+bool SamePixels(const CBitmap& some, const CBitmap& others)
+{
+    if (!some || !others)
+        return !some && !others;
+    if (some.Size() != others.Size())
+        return false;
+    for (int y = 0; y < some.Height(); ++y)
+        if (!std::ranges::equal(some.Row(y), others.Row(y)))
+            return false;
+    return true;
+}
+
 Bytes operator+(Bytes first, const Bytes& second)
 {
     std::ranges::copy(second, std::back_inserter(first));
     return first;
 }
 
-Bytes Jpeg()
+Bytes Jpeg(Size size = {kSide, kSide})
 {
-    Bytes samples(3 * kSide * kSide);
+    Bytes samples(static_cast<std::size_t>(3 * size.cx * size.cy));
     std::iota(samples.begin(), samples.end(), 0);
-    return art::EncodeJpeg({kSide, kSide}, samples);
+    return art::EncodeJpeg(size, samples);
 }
 
 Bytes Png()
@@ -82,9 +95,10 @@ const Target kPlaylist(
                 Require(path->volume == Volume::Card && path->names.size() <= 2 && path->names.at(0) == "Music");
     });
 
+// Tall enough for bands, the lower of which is decoded from its coded row on.
 Bytes WithExif(std::string_view tiff)
 {
-    const Bytes jpeg = Jpeg();
+    const Bytes jpeg = Jpeg({kSide, 4 * kSide});
     const Bytes segment = Bytes{0xFF, 0xE1, 0, static_cast<BYTE>(tiff.size() + 8)} + Seed("Exif\0\0"sv) + Seed(tiff);
     return Bytes{0xFF, 0xD8} + segment + Bytes(jpeg.begin() + 2, jpeg.end());
 }
@@ -103,6 +117,8 @@ const Target kExif(
         const CBitmap shown =
             viewer::DecodePicture(input, {viewer::PictureType::Jpeg, {12, 7}}, kFreeMemory, &inTurn).bitmap;
         Require(shown.Width() <= 12 && shown.Height() <= 7);
+        if (const auto size = ReadJpegSize(input); size && size->cx * size->cy <= kSide * kSide * 64)
+            Require(SamePixels(DecodeJpeg(input, {}, &inTurn), DecodeJpeg(input)));
     });
 
 }
