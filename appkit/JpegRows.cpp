@@ -15,7 +15,8 @@ constexpr int kWalkBits = 13; // a look at this many bits walks all the AC codes
 constexpr int kLongestCode = 16;
 constexpr int kMostDifference = 11; // the size of the largest DC difference of 8-bit samples
 constexpr int kCoefficients = DCTSIZE2;
-constexpr std::size_t kPiece = 64 << 10;
+constexpr std::size_t kPiece = 64 << 10;     // of the file, read at once
+constexpr std::size_t kMadePiece = 16 << 10; // of the coded data moved, made at once
 
 // What one look at kWalkBits walks: the bits that its codes and their values take, how far they move along the
 // block, and whether the last of them ends it. Packed, so that the table stays in the nearest cache.
@@ -89,6 +90,8 @@ public:
     // 0xFF among them, as nearly all are, are taken at once; the rest a byte at a time.
     void Fill()
     {
+        if (m_count > 56)
+            return;
         if (m_size - m_at >= sizeof(std::uint64_t)) [[likely]] {
             std::uint64_t word = 0;
             std::memcpy(&word, &m_buffer[m_at], sizeof word);
@@ -228,7 +231,7 @@ private:
     void Room(std::size_t count)
     {
         if (m_size + count > m_bytes.size())
-            m_bytes.resize(std::max<std::size_t>(2 * m_bytes.size(), kPiece + 64));
+            m_bytes.resize(std::max<std::size_t>(2 * m_bytes.size(), kMadePiece + 64));
     }
 
     std::uint64_t m_bits = 0;
@@ -244,7 +247,7 @@ struct JpegRows::Table {
     std::array<int, kLongestCode + 1> largest{};      // the largest code of each length, -1 if none
     std::array<int, kLongestCode + 1> firstValue{};   // where its codes' symbols begin in values, less the first code
     std::array<std::uint8_t, 256> values{};
-    std::array<std::uint16_t, 1 << kWalkBits> walk{}; // AC tables only
+    std::vector<std::uint16_t> walk; // AC tables only: 1 << kWalkBits of them
     std::array<std::uint16_t, kMostDifference + 1> codes{};
     std::array<std::uint8_t, kMostDifference + 1> lengths{}; // 0 where a size has no code; DC tables only
 
@@ -314,6 +317,7 @@ std::unique_ptr<JpegRows::Table> JpegRows::Table::From(const JHUFF_TBL& huffman,
 // stopping after one that ends the block, and before one that would take it past its end.
 void JpegRows::Table::BuildWalk()
 {
+    walk.resize(std::size_t{1} << kWalkBits);
     for (std::uint32_t look = 0; look < walk.size(); ++look) {
         int used = 0;
         int reach = 0;
@@ -509,7 +513,7 @@ private:
 
     void Make() const
     {
-        while (m_out.Bytes().size() < kPiece) {
+        while (m_out.Bytes().size() < kMadePiece) {
             if (m_bits.Count() < 32)
                 m_bits.Fill();
             const int count = std::min(m_bits.Count(), 32);
