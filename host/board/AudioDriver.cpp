@@ -81,10 +81,11 @@ void AudioDriver::ServeStreams()
         m_mixer.CatchUp();
         const auto stream = thread.Owner().Get<SoundStream>(request.sound);
         const std::size_t later = std::min<std::size_t>(request.queued / 2, kLongestLateWake);
+        std::shared_ptr<void> wake;
         if (stream->IsSounding() && stream->Queued() > request.queued)
-            m_mixer.WakeAfter(stream->Queued() - request.queued + later);
+            wake = m_mixer.WakeAfter(stream->Queued() - request.queued + later);
         return WaitUntil(
-            [this, stream, most = request.queued] {
+            [this, stream, most = request.queued, wake] {
                 m_mixer.PassTime();
                 return stream->Queued() <= most;
             },

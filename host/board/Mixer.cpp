@@ -62,10 +62,20 @@ void Mixer::SetPlayer(Player* player)
     Change([&] { m_player = player; });
 }
 
-void Mixer::WakeAfter(std::size_t frames)
+std::shared_ptr<void> Mixer::WakeAfter(std::size_t frames)
 {
-    m_wakes.insert(m_mixedFrames + static_cast<std::int64_t>(frames));
+    const std::int64_t frame = m_mixedFrames + static_cast<std::int64_t>(frames);
+    m_wakes.insert(frame);
     PlanWake();
+    return {nullptr, [self = std::weak_ptr(m_self), frame](void*) {
+                const auto mixer = self.lock();
+                if (!mixer)
+                    return;
+                if (const auto found = (*mixer)->m_wakes.find(frame); found != (*mixer)->m_wakes.end()) {
+                    (*mixer)->m_wakes.erase(found);
+                    (*mixer)->PlanWake();
+                }
+            }};
 }
 
 // Unless a recording hears every frame as it becomes due, it also catches up when a source falls silent, so that

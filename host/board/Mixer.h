@@ -78,8 +78,10 @@ public:
     // through, and only when asked: mixing what nobody hears, or waking up for it, would be work for nothing.
     void SetPlayer(Player* player);
 
-    // Something waits for that many more frames to be played, and learns of it after the next event.
-    void WakeAfter(std::size_t frames);
+    // Something waits for that many more frames to be played, and learns of it after the next event. The mixer wakes
+    // for it while what is returned is held: a wait that another event has ended lets go of it, so that its moment
+    // does not wake the host for nothing.
+    [[nodiscard]] std::shared_ptr<void> WakeAfter(std::size_t frames);
 
 private:
     // The state of the tone filters, which run on from one frame to the next.
@@ -118,7 +120,8 @@ private:
     Clock& m_clock;
     Alarm m_tick;
     Alarm m_wake;
-    std::set<std::int64_t> m_wakes; // the frames at which something waits
+    std::multiset<std::int64_t> m_wakes;                             // the frames at which something waits
+    std::shared_ptr<Mixer*> m_self = std::make_shared<Mixer*>(this); // for a wait that outlives the mixer
     Duration m_wakeAt{};
     std::vector<std::weak_ptr<Source>> m_sources;
     Shaping m_shaping;

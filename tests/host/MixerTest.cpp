@@ -71,10 +71,28 @@ TEST_F(UnheardMixer, WakesForOneWhoWaitsAndNotBefore)
         mixer.Add(sound);
         sound->left = kSampleRate;
     });
-    mixer.WakeAfter(kSampleRate / 10);
+    const auto wake = mixer.WakeAfter(kSampleRate / 10);
     EXPECT_TRUE(clock.StepTowards(10s));
     EXPECT_EQ(clock.Now(), 100ms);
     EXPECT_EQ(sound->left, kSampleRate * 9 / 10);
+}
+
+// A wait that another event has ended does not wake the host at its moment; one that still waits, at the same
+// moment as one that has ended, does.
+TEST_F(UnheardMixer, DoesNotWakeForAWaitThatHasEnded)
+{
+    mixer.Change([&] {
+        mixer.Add(sound);
+        sound->left = FramesOf(10s);
+    });
+    std::shared_ptr<void> ended = mixer.WakeAfter(FramesOf(100ms));
+    const auto waiting = mixer.WakeAfter(FramesOf(300ms));
+    std::shared_ptr<void> alsoEnded = mixer.WakeAfter(FramesOf(300ms));
+    ended.reset();
+    alsoEnded.reset();
+    EXPECT_TRUE(clock.StepTowards(5s));
+    EXPECT_EQ(clock.Now(), 300ms);
+    EXPECT_FALSE(clock.StepTowards(5s)); // the sound runs out only at 10 s
 }
 
 // A recording holds a frame for each sample period, silence included, and each sound from the moment that the
