@@ -43,7 +43,7 @@ void RunInWindow(Device& device, const Options& options)
     SayHowToStop(options);
     fmt::print("{}", KeyboardMap());
     auto running = std::async(std::launch::async, [&] {
-        const std::shared_ptr<void> closesPanel(nullptr, [](void*) { Panel::Close(); });
+        const std::shared_ptr<void> closesPanel(nullptr, [&panel](void*) { panel.Close(); });
         RunDevice(device);
     });
     panel.Run();

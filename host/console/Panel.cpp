@@ -4,7 +4,10 @@
 #include "protocol/Messages.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cstring>
+#include <poll.h>
+#include <sys/eventfd.h>
 
 namespace host {
 namespace {
@@ -38,6 +41,17 @@ std::chrono::nanoseconds DisplayPeriod(SDL_Window* window)
     return std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
 }
 
+// The connection on which an X server's events come, so that the window can wait for them beside the device's call
+// without a round trip through the server for each picture; on other displays SDL waits, and is woken by an event.
+int DisplayConnection(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+
 SDL_Rect ToSdl(const pixman_box32_t& box)
 {
     return {box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1};
@@ -61,6 +75,9 @@ Panel::Panel(Device& device, int scale) : m_device(device)
     }
     SDL_SetWindowMinimumSize(m_window, kScreenWidth, kScreenHeight);
     m_period = DisplayPeriod(m_window);
+    m_display = DisplayConnection(m_window);
+    if (m_display >= 0)
+        m_wake = UniqueFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     Fit();
 
     device.kernel.compositor.composed.Listen([this](const auto&, const Region& damage) { Draw(damage); });
@@ -78,28 +95,77 @@ Panel::~Panel()
 }
 
 // A picture that comes sooner after the last than the display can show waits for the display, and so do those
-// that follow it: they are shown together.
+// that follow it: they are shown together. The window waits only once it has taken all that the display sent: a
+// present, or an event's handling, may have read more of it; a call from the device alone brings nothing from it.
 void Panel::Run()
 {
-    for (;;) {
-        SDL_Event event;
-        const auto wait =
-            std::chrono::ceil<std::chrono::milliseconds>(m_presented + m_period - std::chrono::steady_clock::now());
-        const bool got = !m_presentDue                   ? SDL_WaitEvent(&event)
-                         : wait > decltype(wait)::zero() ? SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))
-                                                         : SDL_PollEvent(&event);
-        if (got && event.type == SDL_QUIT)
+    for (bool displayMaySay = true;;) {
+        const int events = TakeEvents(displayMaySay);
+        if (events < 0)
             return;
-        if (got)
-            Handle(event);
-        if (m_presentDue && std::chrono::steady_clock::now() >= m_presented + m_period)
+        bool due = false;
+        {
+            const std::lock_guard lock(m_lock);
+            due = m_updateDue;
+        }
+        const Instant now = std::chrono::steady_clock::now();
+        if (due && now >= m_presented + m_period) {
             Present();
+            displayMaySay = true;
+        } else if (events == 0) {
+            using std::chrono::milliseconds;
+            displayMaySay =
+                Wait(due ? std::optional(std::chrono::ceil<milliseconds>(m_presented + m_period - now)) : std::nullopt);
+        } else {
+            displayMaySay = true;
+        }
     }
 }
 
 void Panel::Close()
 {
     Push(SDL_QUIT);
+    Wake();
+}
+
+// Those that the display sent, and those that the device's thread put in the queue (Close's).
+int Panel::TakeEvents(bool fromDisplay)
+{
+    if (fromDisplay)
+        SDL_PumpEvents();
+    int count = 0;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; ++count) {
+        if (event.type == SDL_QUIT)
+            return -1;
+        Handle(event);
+    }
+    return count;
+}
+
+// Whether the display may have sent something.
+bool Panel::Wait(std::optional<std::chrono::milliseconds> most)
+{
+    const int timeout = most ? static_cast<int>(most->count()) : -1;
+    if (!m_wake) {
+        SDL_WaitEventTimeout(nullptr, timeout);
+        return true;
+    }
+    pollfd waits[] = {{.fd = m_display, .events = POLLIN}, {.fd = m_wake.Get(), .events = POLLIN}};
+    eventfd_t calls = 0;
+    if (poll(waits, std::size(waits), timeout) <= 0)
+        return false;
+    if (waits[1].revents & POLLIN)
+        eventfd_read(m_wake.Get(), &calls);
+    return waits[0].revents != 0;
+}
+
+// From the device's thread.
+void Panel::Wake()
+{
+    if (m_wake)
+        eventfd_write(m_wake.Get(), 1);
+    else
+        Push(SDL_USEREVENT);
 }
 
 void Panel::Handle(const SDL_Event& event)
@@ -117,15 +183,13 @@ void Panel::Handle(const SDL_Event& event)
         loop.Post([&input, steps = event.wheel.y] { input.Slide(kRightSlider, steps); });
     else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
         loop.Post([this, key = event.key] { WorkKey(m_device, key.keysym.sym, key.state == SDL_PRESSED, key.repeat); });
-    else if (event.type == SDL_USEREVENT)
-        m_presentDue = true;
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         Fit();
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         const std::lock_guard lock(m_lock);
         if (m_surface)
             m_drawn.assign(1, {0, 0, m_surface->w, m_surface->h});
-        m_presentDue = true;
+        m_updateDue = true;
     }
 }
 
@@ -184,7 +248,7 @@ void Panel::Draw(const Region& damage)
     if (m_drawn.size() > kMostPieces)
         m_drawn.assign(1, {0, 0, m_surface->w, m_surface->h});
     if (!m_drawn.empty() && !std::exchange(m_updateDue, true))
-        Push(SDL_USEREVENT);
+        Wake();
 }
 
 // Where the window's pixels are a copy of the screen's, a piece is drawn only from its first row that differs from
@@ -210,7 +274,6 @@ SDL_Rect Panel::Changed(const pixman_box32_t& box) const
 // The display reads the window's pixels while it is told of them, so the device draws none meanwhile.
 void Panel::Present()
 {
-    m_presentDue = false;
     m_presented = std::chrono::steady_clock::now();
     const std::lock_guard lock(m_lock);
     m_updateDue = false;

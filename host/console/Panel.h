@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/UniqueFd.h"
 #include "host/console/Device.h"
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -25,11 +27,14 @@ public:
 
     // Until the window is closed, or Close is called from any thread.
     void Run();
-    static void Close();
+    void Close();
 
 private:
     using Instant = std::chrono::steady_clock::time_point;
 
+    int TakeEvents(bool fromDisplay); // how many, or -1 when the window is to close
+    bool Wait(std::optional<std::chrono::milliseconds> most);
+    void Wake();
     void Handle(const SDL_Event& event);
     void Fit();
     void Draw(const Region& damage);
@@ -41,7 +46,8 @@ private:
     SDL_Window* m_window = nullptr;
     std::chrono::nanoseconds m_period; // of the display's pictures
     Instant m_presented;
-    bool m_presentDue = false;
+    int m_display = -1;          // the display's connection, where SDL shows it
+    UniqueFd m_wake;             // the device's call to present what it drew
     double m_pixelsPerPoint = 1; // the window's pixels for each unit of its mouse
 
     // The device's side, and under the lock what it shares with the window's.
@@ -52,7 +58,7 @@ private:
     int m_scale = 1;
     Point m_origin;                // of the screen in those
     std::vector<SDL_Rect> m_drawn; // since the display was last told
-    bool m_updateDue = false;
+    bool m_updateDue = false;      // and the window woken for it
 };
 
 }
