@@ -11,7 +11,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kRuns = 3;
+// On a machine that other work shares, one side's share over 20 s moves by a quarter either way from run to run,
+// even with nothing beside it; the median of five runs moves less than that of three.
+constexpr int kRuns = 5;
 constexpr auto kStart = 5s;     // neither side's start is counted
 constexpr double kSeconds = 20; // then each side's processor time is taken over this long
 
